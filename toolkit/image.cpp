@@ -1,0 +1,47 @@
+#include "toolkit/image.h"
+
+#include "toolkit/game.h"
+
+namespace tk {
+
+Image::Image(Window& window, std::string name, const Rect& rect, ImageProps props)
+    : Boxed(window, std::move(name), rect, props.visible), p_(std::move(props))
+{
+    takePictureSize();
+}
+
+Image::Image(ArrayBase& array, int index, const Rect& rect, ImageProps props)
+    : Boxed(array, index, rect, props.visible), p_(std::move(props))
+{
+    takePictureSize();
+}
+
+Image::Image(ArrayBase& array, int index, const Image& prototype)
+    : Boxed(array, index, prototype.rect(), false, &prototype), p_(prototype.p_)
+{
+    copyBoxedFrom(prototype);
+    p_.visible = false;
+}
+
+void Image::setPicture(PicturePtr picture)
+{
+    p_.picture = std::move(picture);
+    takePictureSize();
+    changed();
+}
+
+void Image::loadPicture(std::string_view gamePath) { setPicture(game().loadPicture(gamePath)); }
+
+void Image::takePictureSize()
+{
+    if (p_.stretch || !p_.picture) return;
+    setWidth(qb::fromPixels(p_.picture->width()));
+    setHeight(qb::fromPixels(p_.picture->height()));
+}
+
+void Image::click()
+{
+    game().dispatch([this] { raiseClick(onClick); });
+}
+
+}  // namespace tk

@@ -1,0 +1,27 @@
+#include "toolkit/line.h"
+
+namespace tk {
+
+Line::Line(Window& window, std::string name, const Ends& ends, LineProps props)
+    : Drawn(window, std::move(name), props.visible), ends_(ends), p_(props)
+{
+}
+
+Line::Line(ArrayBase& array, int index, const Ends& ends, LineProps props)
+    : Drawn(array, index, props.visible), ends_(ends), p_(props)
+{
+}
+
+void Line::set(Twips& field, Twips v)
+{
+    if (field == v) return;
+    field = v;
+    changed();
+}
+
+void Line::setX1(Twips v) { set(ends_.x1, v); }
+void Line::setY1(Twips v) { set(ends_.y1, v); }
+void Line::setX2(Twips v) { set(ends_.x2, v); }
+void Line::setY2(Twips v) { set(ends_.y2, v); }
+
+}  // namespace tk

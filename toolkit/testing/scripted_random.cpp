@@ -1,0 +1,14 @@
+#include "toolkit/testing/scripted_random.h"
+
+namespace tk::testing {
+
+float ScriptedRandom::next()
+{
+    ++draws_;
+    if (script_.empty()) return fallback_.next();
+    const float r = script_.front();
+    script_.pop_front();
+    return r;
+}
+
+}  // namespace tk::testing

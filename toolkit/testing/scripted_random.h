@@ -1,0 +1,27 @@
+#pragma once
+// A random source for tests: the numbers the test lists, then a fixed seeded
+// sequence. It counts the reseeds.
+
+#include "common/random.h"
+
+#include <deque>
+
+namespace tk::testing {
+
+class ScriptedRandom : public qb::RandomSource {
+public:
+    void push(float r) { script_.push_back(r); }
+    int reseeds() const { return reseeds_; }
+    int draws() const { return draws_; }
+
+    float next() override;
+    void seedFromClock() override { ++reseeds_; }
+
+private:
+    std::deque<float> script_;
+    qb::ClockSeededRandom fallback_{12345, [] { return std::uint64_t{0}; }};
+    int reseeds_ = 0;
+    int draws_ = 0;
+};
+
+}  // namespace tk::testing
