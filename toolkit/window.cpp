@@ -38,6 +38,12 @@ void Window::setIcon(PicturePtr icon)
     touch();
 }
 
+void Window::setPicture(PicturePtr picture)
+{
+    picture_ = std::move(picture);
+    touch();
+}
+
 Twips Window::frameWidth() const
 {
     switch (p_.border) {

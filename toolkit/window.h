@@ -70,6 +70,10 @@ public:
     MousePointer mousePointer() const { return p_.mousePointer; }
     const PicturePtr& icon() const { return icon_; }
     void setIcon(PicturePtr icon);
+    // The window's own picture, drawn unscaled from its top-left corner behind
+    // everything else.
+    const PicturePtr& picture() const { return picture_; }
+    void setPicture(PicturePtr picture);
 
     // The outer size. Setting it changes the client area and raises Resize.
     Twips width() const { return p_.client.width + frameWidth(); }
@@ -133,6 +137,7 @@ private:
     std::string name_;
     WindowProps p_;
     PicturePtr icon_;
+    PicturePtr picture_;
     std::vector<Control*> controls_;
     std::vector<Drawn*> drawn_;  // in declaration order
     std::vector<Menu*> menus_;
