@@ -17,6 +17,13 @@ Form1::Form1(tk::Game& game)
 {
     setIcon(layoutPicture(assets::layout::icon.name));
 
+    Timer8.onTimer = [this] { birthTick(); };
+    Timer6.onTimer = [this] { ageTick(); };
+    Timer7.onTimer = [this] { checkUp(); };
+    Timer1.onTimer = [this] { Timer2.setEnabled(true); };
+    Timer2.onTimer = [this] { blink(); };
+    Timer9.onTimer = [this] { deathTick(); };
+
     menu6.onClick = [this] { open("Form3"); };
     menu4.onClick = [this] { open("Form2"); };
     menu666.onClick = [this] { open("Form12"); };

@@ -110,6 +110,13 @@ private:
     bool open(std::string_view windowName);
     void gotoSchool();
 
+    void birthTick();
+    void ageTick();
+    void checkUp();
+    void blink();
+    void die(const char* reason);
+    void deathTick();
+
     Form1Vars& pet_;
 };
 
