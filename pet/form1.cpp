@@ -23,6 +23,15 @@ Form1::Form1(tk::Game& game)
     Timer1.onTimer = [this] { Timer2.setEnabled(true); };
     Timer2.onTimer = [this] { blink(); };
     Timer9.onTimer = [this] { deathTick(); };
+    Timer3.onTimer = [this] { exerciseTick(); };
+    Timer4.onTimer = [this] { eatTick(); };
+    Timer5.onTimer = [this] { sleepTick(); };
+    Timer10.onTimer = [this] { droppingTick(); };
+    Crapy.onClick = [this](int i) { clean(i); };
+
+    menu2.onClick = [this] { feed(); };
+    menu3.onClick = [this] { exercise(); };
+    menu5.onClick = [this] { sleep(); };
 
     menu6.onClick = [this] { open("Form3"); };
     menu4.onClick = [this] { open("Form2"); };

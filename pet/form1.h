@@ -117,6 +117,15 @@ private:
     void die(const char* reason);
     void deathTick();
 
+    void feed();
+    void exercise();
+    void sleep();
+    void eatTick();
+    void exerciseTick();
+    void sleepTick();
+    void droppingTick();
+    void clean(int index);
+
     Form1Vars& pet_;
 };
 
