@@ -1,6 +1,7 @@
 #include "pet/form1.h"
 
 #include "killing/form2_vars.h"
+#include "pet/form3.h"
 
 namespace pet {
 
@@ -33,7 +34,9 @@ Form1::Form1(tk::Game& game)
     menu3.onClick = [this] { exercise(); };
     menu5.onClick = [this] { sleep(); };
 
-    menu6.onClick = [this] { open("Form3"); };
+    menu6.onClick = [this] { this->game().show<Form3>(); };
+    menusave.onClick = [this] { save(); };
+    menuload.onClick = [this] { load(); };
     menu4.onClick = [this] { open("Form2"); };
     menu666.onClick = [this] { open("Form12"); };
     menurace.onClick = [this] { open("Form5"); };

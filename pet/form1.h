@@ -126,6 +126,9 @@ private:
     void droppingTick();
     void clean(int index);
 
+    void save();
+    void load();
+
     Form1Vars& pet_;
 };
 

@@ -1,6 +1,7 @@
 #include "pet_game.h"
 
 #include "killing/form2_vars.h"
+#include "pet/form3.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,9 @@ using pettest::PetGame;
 
 namespace {
 inline constexpr char kForm6[] = "Form6";
-inline constexpr char kForm3[] = "Form3";
+inline constexpr char kKeeper[] = "Keeper";
 using SpaceWar = pettest::Stand<kForm6>;
-using Stats = pettest::Stand<kForm3>;
+using Keeper = pettest::Stand<kKeeper>;  // keeps the program running while the main window closes
 }  // namespace
 
 // Without a click the title stays five seconds, then gives way to the main window.
@@ -97,7 +98,7 @@ TEST(Form1, AgeOfDeathAndMealsPerDroppingStayInTheirRanges)
 TEST(Form1, EveryAgeOfDeathAndMealCountIsEquallyLikely)
 {
     PetGame t;
-    t.game.show<Stats>();  // keeps the program running while the main window closes
+    t.game.show<Keeper>();
     std::map<int, int> ages, meals;
     constexpr int kLoads = 3000;
     for (int i = 0; i < kLoads; ++i) {
@@ -119,7 +120,7 @@ TEST(Form1, EveryAgeOfDeathAndMealCountIsEquallyLikely)
 TEST(Form1, VariablesOutliveACloseAndALaterLoad)
 {
     PetGame t;
-    t.game.show<Stats>();
+    t.game.show<Keeper>();
     t.game.show<Form1>();
     pet::Form1Vars& v = t.vars();
     v.Feed = 3;
@@ -150,12 +151,11 @@ TEST(Form1, FirstShownWithTheMenuGreyedAndTheBackgroundOpeningSpaceWar)
 {
     PetGame t;
     t.game.registerWindow<SpaceWar>();
-    t.game.registerWindow<Stats>();
     t.game.show<Form1>();
     Form1& f = t.form1();
     EXPECT_FALSE(f.menu1.enabled());
     f.menu6.click();
-    EXPECT_EQ(t.game.existing<Stats>(), nullptr);
+    EXPECT_EQ(t.game.existing<pet::Form3>(), nullptr);
 
     f.clickAt(6000, 300);       // the red ground
     f.clickAt(3200, 250);       // the lamp takes no click of its own
@@ -166,7 +166,8 @@ TEST(Form1, FirstShownWithTheMenuGreyedAndTheBackgroundOpeningSpaceWar)
     f.menu1.setEnabled(true);
     f.menu6.click();
     f.menu6.click();  // a second choice brings the one window to the front
-    EXPECT_NE(t.game.existing<Stats>(), nullptr);
+    EXPECT_NE(t.game.existing<pet::Form3>(), nullptr);
+    EXPECT_EQ(std::count(t.view.shown().begin(), t.view.shown().end(), "Form3"), 2);
     f.menuspace.click();
     EXPECT_EQ(std::count(t.view.shown().begin(), t.view.shown().end(), "Form6"), 3);
 }
