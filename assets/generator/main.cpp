@@ -4,7 +4,8 @@
 //   asset_generator [--runtime DIR] [--layout DIR] [--contact-sheet FILE]
 //
 // --runtime writes the run-time files of assets/runtime_assets.h, --layout the
-// layout pictures of assets/layout_pictures.h as PNG, --contact-sheet one PNG
+// layout pictures of assets/layout_pictures.h as PNG (each folder is made if
+// missing), --contact-sheet one PNG
 // of every picture. A listed file without a maker, a maker whose picture has the
 // wrong size, or one that no list names, fails the run: every such fault is
 // reported, after all the rest has been written.
@@ -80,6 +81,8 @@ void checkAllNamed(const Table& table, const Names& names, const char* what, Fau
 Faults run(const Options& o)
 {
     Faults faults;
+    for (const auto& folder : {o.runtime, o.layout})
+        if (folder) fs::create_directories(*folder);
     gen::Pictures pictures;
     gen::addMainWindowPictures(pictures);
     gen::addPetFrames(pictures);
