@@ -131,12 +131,14 @@ void drawSpunky(Canvas& c, QPointF base, double s, const SpunkyPose& pose)
         c.rect(px(hx + dx), px(base.y() - 1), std::max(3, px(4 * s)), 1, kBlack);
     }
     if (pose.blurLegs) {
-        // Legs spinning too fast to see: a whirl of lines under him.
+        // Legs spinning too fast to see: a grey whirl under him, speed lines behind.
         const double cx = back + 12 * s, cy = base.y() - 5 * s;
-        for (int a = 0; a < 8; ++a) {
-            const double t = a * 3.14159 / 4;
-            c.line(px(cx), px(cy), px(cx + std::cos(t) * 5 * s), px(cy + std::sin(t) * 5 * s), a % 2 ? kDarkGrey : kBlack);
-        }
+        Canvas whirl(c.width(), c.height());
+        whirl.ellipse(cx, cy, 8 * s, 5 * s, kDarkGrey);
+        whirl.ellipse(cx, cy, 5.5 * s, 3 * s, kClear);
+        c.draw(whirl, 0, 0);
+        c.line(px(cx - 7 * s), px(cy + 1), px(cx + 7 * s), px(cy - 2), kBlack);
+        c.line(px(cx - 6 * s), px(cy - 3), px(cx + 6 * s), px(cy + 3), kBlack);
         for (int i = 0; i < 3; ++i) c.rect(px(back - 12 * s), px(legTop - h * 0.7 + i * 6 * s), px(9 * s), 1, kWhite);
     }
     // The feelers, from the top of his back edge.

@@ -132,7 +132,7 @@ void drawMouth(Canvas& c, int cx, int y, int w, const PetLook& look)
 
 FrontBuild closeUpBuild()
 {
-    return {.headRx = 12.5, .headRy = 8.2, .bodyRx = 4.6, .bodyRy = 11, .bodyDrop = 18, .limb = 2.2,
+    return {.headRx = 11.5, .headRy = 8, .bodyRx = 4.6, .bodyRy = 11, .bodyDrop = 17.5, .limb = 2.2,
             .eyeGap = 5, .eyeDrop = -1, .eyeW = 4, .eyeH = 5, .mouthDrop = 3.5, .mouthW = 7};
 }
 

@@ -114,13 +114,11 @@ QImage born(int frame)
         closeUp(c, {.mouth = PetMouth::grin}, armsAt({-14, 5}, {14, 5}), {15.5, 11.5});
         Canvas bottom = eggPart(e, false);
         c.draw(bottom, 0, 3);
-        Canvas top(kSize, kSize);
-        const Canvas t = eggPart(e, true);
-        top.draw(t, 0, 0);
+        const Canvas top = eggPart(e, true);
         Canvas hat(kSize, kSize);
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x)
-                if (top.painted(x, y) && y >= 4) hat.set(x, y - 7, top.at(x, y));
+                if (top.painted(x, y)) hat.set(x, y - 12, top.at(x, y));
         c.draw(hat, 0, 0);
         for (const auto& [x, y] : {std::pair{2, 3}, std::pair{27, 2}, std::pair{1, 20}, std::pair{28, 19}}) {
             c.set(x, y, kPetYellow);
@@ -285,11 +283,11 @@ QImage death(int frame)
         break;
     case 3:
         closeUp(c, still, armsAt({-8, 18}, {8, 18}), {15.5, 17.5});
-        ghost(c, 2, false);
+        ghost(c, -1, false);
         break;
     case 4:
         closeUp(c, still, armsAt({-8, 18}, {8, 18}), {15.5, 23.5});
-        ghost(c, -1, false);
+        ghost(c, -3, false);
         break;
     default:
         ghost(c, 3, true);

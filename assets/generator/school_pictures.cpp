@@ -93,7 +93,7 @@ QImage school()
     for (int row = 0; row < 2; ++row)
         for (int i = 0; i < 6; ++i) {
             if (row == 1 && (i == 2 || i == 3)) continue;
-            const int x = 50 + i * 36 + (i >= 3 ? 12 : 0) - (i >= 3 ? 12 : 0), y = 126 + row * 38;
+            const int x = 50 + i * 36, y = 126 + row * 38;
             c.rect(x, y, 22, 26, frameWhite);
             c.frame(x, y, 22, 26, kBlack);
             c.rect(x + 2, y + 2, 8, 10, glass);
