@@ -90,7 +90,7 @@ void hopscotch(Canvas& c, double x, bool smoking, int frame, bool shocked)
 {
     shadow(c, x + 2, 10);
     drawHopscotch(c, {x, 52}, 20, {.legLength = 42, .motionLines = !smoking && !shocked, .smoking = smoking});
-    if (smoking) wisp(c, static_cast<int>(x) + 20, 60, frame, 24);  // from the ember of his stick
+    if (smoking) wisp(c, static_cast<int>(x) + 24, 60, frame, 24);  // from the ember of his stick
 }
 
 void spunky(Canvas& c, double x, SpunkyPose pose, int frame)

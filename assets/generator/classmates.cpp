@@ -67,7 +67,7 @@ void drawHopscotch(Canvas& c, QPointF face, double r, const HopscotchPose& pose)
     const int mw = std::max(5, px(r * 0.7));
     c.rect(px(face.x()) - mw / 2, my, mw, 1, kBlack);
     if (pose.smoking) {
-        smokingStick(c, px(face.x()) + mw / 2, my, px(r * 0.6));
+        smokingStick(c, px(face.x()) + mw / 2, my, px(r * 0.8));
         return;
     }
     const int tw = std::max(2, px(r * 0.2)), th = std::max(3, px(r * 0.3));

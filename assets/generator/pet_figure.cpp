@@ -42,7 +42,7 @@ void drawEye(Canvas& c, int x0, int y0, int w, int h, const PetLook& look, bool 
         if (w <= 4) {
             c.rect(x0 + (w > 3 ? 1 : w / 2), y0 + (h > 3 ? 1 : h / 2), w > 3 ? w - 2 : 1, h > 4 ? h - 3 : 1, kPetYellow);
         } else {
-            c.rect(x0 + w / 4, y0 + h / 4, w - 2 * (w / 4), h - 2 * (h / 4) - 1, kPetYellow);
+            c.rect(x0 + w / 3, y0 + h / 3, w - 2 * (w / 3), h - 2 * (h / 3), kPetYellow);
             c.set(x0 + 1, y0 + 1, kWhite);
         }
         break;
