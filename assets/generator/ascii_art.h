@@ -11,6 +11,6 @@ namespace gen {
 
 using Key = std::initializer_list<std::pair<char, QRgb>>;
 
-void stamp(Canvas& c, int x, int y, std::initializer_list<const char*> rows, Key key, bool mirror = false);
+void stamp(Canvas& c, int x, int y, std::initializer_list<const char*> rows, Key key);
 
 }  // namespace gen

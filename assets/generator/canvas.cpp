@@ -130,14 +130,6 @@ void Canvas::draw(const Canvas& other, int x, int y)
             if (other.painted(i, j)) set(x + i, y + j, other.at(i, j));
 }
 
-Canvas Canvas::mirrored() const
-{
-    Canvas m(width(), height());
-    for (int y = 0; y < height(); ++y)
-        for (int x = 0; x < width(); ++x) m.set(width() - 1 - x, y, at(x, y));
-    return m;
-}
-
 Canvas Canvas::rotatedRight() const
 {
     Canvas r(height(), width());

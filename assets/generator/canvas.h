@@ -43,7 +43,6 @@ public:
 
     // Paints the other canvas's painted pixels with their top-left corner at (x, y).
     void draw(const Canvas& other, int x, int y);
-    Canvas mirrored() const;
     Canvas rotatedRight() const;  // a quarter turn clockwise
 
     // The finished picture: painted pixels over the given ground.

@@ -77,7 +77,7 @@ QImage classTeacher()
     drawText(c, 41, 16, "1+1", kWhite, Face::regular);
     c.rect(41, 29, 16, 1, kLightGrey);
     c.rect(56, 39, 4, 1, kWhite);
-    drawTeacher(c, {18, 49}, true);
+    drawTeacher(c, {18, 49});
     return c.opaque(kWhite);
 }
 

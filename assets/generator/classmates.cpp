@@ -165,17 +165,16 @@ void drawSpunky(Canvas& c, QPointF base, double s, const SpunkyPose& pose)
     if (pose.smoking) smokingStick(c, mx + px(5 * s), my, px(8 * s));
 }
 
-void drawTeacher(Canvas& c, QPointF feet, bool pointing)
+void drawTeacher(Canvas& c, QPointF feet)
 {
     const double x = feet.x(), y = feet.y();
     // Legs and arms first, behind the body.
     for (int side : {-1, 1}) part(c, [&](Canvas& l) { l.rect(px(x + side * 4) - 1, px(y - 8), 3, 8, kTeacherShade); });
     part(c, [&](Canvas& l) {
         l.thickLine(x - 6, y - 26, x - 11, y - 16, 2.4, kTeacherCyan);
-        if (pointing) l.thickLine(x + 6, y - 26, x + 14, y - 33, 2.4, kTeacherCyan);
-        else l.thickLine(x + 6, y - 26, x + 11, y - 16, 2.4, kTeacherCyan);
+        l.thickLine(x + 6, y - 26, x + 14, y - 33, 2.4, kTeacherCyan);
     });
-    if (pointing) c.thickLine(x + 14, y - 33, x + 20, y - 40, 1.2, kBrown);
+    c.thickLine(x + 14, y - 33, x + 20, y - 40, 1.2, kBrown);  // the pointer
     part(c, [&](Canvas& l) {
         l.ellipse(x, y - 19, 8, 12, kTeacherCyan);
         shadeLowerRight(l, kTeacherCyan, kTeacherShade, 2);

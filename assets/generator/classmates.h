@@ -39,7 +39,8 @@ struct SpunkyPose {
 };
 void drawSpunky(Canvas& c, QPointF base, double scale, const SpunkyPose& pose);
 
-void drawTeacher(Canvas& c, QPointF feet, bool pointing);
+// The teacher's feet; he points up at the board on the viewer's right.
+void drawTeacher(Canvas& c, QPointF feet);
 
 // The bully's foot line centre; arms from -1 (down) to 1 (raised high).
 struct BullyPose {

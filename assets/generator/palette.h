@@ -44,7 +44,6 @@ inline constexpr QRgb kTeacherShade = rgb(110, 200, 205);
 inline constexpr QRgb kBullyYellow = rgb(250, 230, 60);
 inline constexpr QRgb kBullyShade = rgb(210, 180, 20);
 inline constexpr QRgb kBullyGreen = rgb(40, 220, 60);
-inline constexpr QRgb kEyeWhite = rgb(255, 255, 255);
 
 // Things.
 inline constexpr QRgb kBrown = rgb(128, 72, 24);
@@ -65,7 +64,6 @@ inline constexpr QRgb kFrog = rgb(80, 190, 60);
 inline constexpr QRgb kFrogDark = rgb(40, 120, 30);
 inline constexpr QRgb kSick = rgb(190, 230, 150);
 inline constexpr QRgb kSky = rgb(150, 205, 255);
-inline constexpr QRgb kSkyHigh = rgb(110, 175, 245);
 inline constexpr QRgb kBoard = rgb(24, 110, 60);
 inline constexpr QRgb kDesk = rgb(176, 112, 56);
 inline constexpr QRgb kDeskDark = rgb(120, 70, 30);

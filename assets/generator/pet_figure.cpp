@@ -123,8 +123,6 @@ void drawMouth(Canvas& c, int cx, int y, int w, const PetLook& look)
     case PetMouth::flat:
         c.rect(x0 + 1, y + 1, w - 2, 1, m);
         break;
-    case PetMouth::none:
-        break;
     }
 }
 
@@ -276,8 +274,6 @@ void drawProfilePet(Canvas& scene, QPointF head, const ProfileLook& look)
     case PetMouth::frown:
         scene.rect(mx - 1, my + 1, 4, 1, face.mouthColour);
         scene.set(mx - 2, my + 2, face.mouthColour);
-        break;
-    case PetMouth::none:
         break;
     default:
         scene.set(mx - 2, my, face.mouthColour);

@@ -24,7 +24,7 @@ enum class PetEyes {
     wide,        // startled: big white eyes with small pupils
 };
 
-enum class PetMouth { smile, grin, chew, frown, oh, flat, none };
+enum class PetMouth { smile, grin, chew, frown, oh, flat };
 
 struct PetLook {
     PetEyes eyes = PetEyes::blueYellow;

@@ -1,7 +1,6 @@
 // The walk to school, on the green of the grass: the pet in his cap, the
 // school, the bully and his spell, which turns the pet into a frog.
 
-#include "assets/generator/ascii_art.h"
 #include "assets/generator/classmates.h"
 #include "assets/generator/pet_figure.h"
 #include "assets/generator/pictures.h"
