@@ -8,9 +8,17 @@ QtScheduler::QtScheduler() : epoch_(std::chrono::steady_clock::now())
 {
     wakeUp_.setSingleShot(true);
     wakeUp_.setTimerType(Qt::PreciseTimer);
+    // Qt does not fire a timer again while its own timeout is on the stack, and a
+    // tick may wait in a message box: the ticks run from a queued call instead,
+    // so the wake-up can fire again inside that box's event loop.
     QObject::connect(&wakeUp_, &QTimer::timeout, [this] {
-        fireDue(nowMs());
-        rearm();
+        QMetaObject::invokeMethod(
+            &wakeUp_,
+            [this] {
+                fireDue(nowMs());
+                rearm();
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -20,6 +28,8 @@ std::int64_t QtScheduler::nowMs() const
 }
 
 void QtScheduler::dueChanged() { rearm(); }
+
+void QtScheduler::beforeTick(std::int64_t) { rearm(); }
 
 void QtScheduler::rearm()
 {

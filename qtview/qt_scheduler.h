@@ -19,6 +19,9 @@ public:
 
 protected:
     void dueChanged() override;
+    // A tick may wait in a message box: the wake-up is armed before it runs, so
+    // the other timers tick inside that box's event loop.
+    void beforeTick(std::int64_t due) override;
 
 private:
     void rearm();

@@ -36,6 +36,7 @@ WindowFrame::WindowFrame(tk::Window& w)
         menuBar_ = new QMenuBar(this);
         menuBar_->setNativeMenuBar(false);
         menus_ = std::make_unique<MenuBarSync>(*menuBar_, link_);
+        menus_->sync(w);  // the bar's height depends on its menus
     }
     if (w.mousePointer() == tk::MousePointer::Crosshair) setCursor(Qt::CrossCursor);
     const QSize client = clientPixels(w);
