@@ -131,6 +131,7 @@ QWidget* ControlWidgets::make(const tk::Drawn& d)
     }
     case tk::Kind::OptionButton: {
         auto* r = new QRadioButton(&parent_);
+        r->setBackgroundRole(QPalette::Window);  // buttons fill with the button colour otherwise
         r->setAutoFillBackground(true);
         QObject::connect(r, &QRadioButton::clicked, [this, id] {
             if (auto* c = link_.control<tk::OptionButton>(id)) c->choose();

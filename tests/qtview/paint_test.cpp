@@ -55,6 +55,7 @@ TEST_F(ViewPaint, DrawnControlsStandWhereTheLayoutPutsThem)
         {350, 180, Qt::white, "a hidden label"},
         {180, 180, Qt::white, "a media object shows nothing"},
         {200, 280, Qt::red, "a point set by the window"},
+        {385, 110, Qt::white, "an option button's back colour"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
