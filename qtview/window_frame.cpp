@@ -1,6 +1,5 @@
 #include "qtview/window_frame.h"
 
-#include "qtview/qt_color.h"
 #include "qtview/qt_pictures.h"
 
 #include <QCloseEvent>
@@ -78,9 +77,6 @@ void WindowFrame::applyWindow(const tk::Window& w)
         const auto* picture = dynamic_cast<const QtPicture*>(icon_);
         setWindowIcon(picture ? QIcon(QPixmap::fromImage(picture->image())) : QIcon());
     }
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, toQColor(w.backColor()));
-    if (pal != palette()) setPalette(pal);
     if (clientPixels(w) != client_) {
         client_ = clientPixels(w);
         applySize(w);

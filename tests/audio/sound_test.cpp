@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 #include <vector>
@@ -60,6 +61,18 @@ protected:
 
     std::filesystem::path file(const char* name) const { return folder_ / name; }
 
+    // Runs `script` on a fresh service, then reads what its device played.
+    Heard play(const std::function<void(audio::SdlSound&)>& script) const
+    {
+        {
+            audio::SdlSound sound;
+            EXPECT_FALSE(sound.silent());
+            script(sound);
+        }
+        return heard();
+    }
+
+private:
     // What the device played, once the service has closed it.
     Heard heard() const
     {
@@ -81,7 +94,6 @@ protected:
         return h;
     }
 
-private:
     std::filesystem::path folder_ = tk::testing::makeTempFolder("audio-test");
     std::string output_ = (folder_ / "played.raw").string();
 };
@@ -91,13 +103,10 @@ private:
 // A WAV effect reaches the device whole.
 TEST_F(DiskSound, PlayedWavProducesSamples)
 {
-    {
-        audio::SdlSound sound;
-        ASSERT_FALSE(sound.silent());
+    const Heard h = play([&](audio::SdlSound& sound) {
         sound.playEffect(file("short.wav"));
         pause(900);
-    }
-    const Heard h = heard();
+    });
     EXPECT_GT(h.peak, 5000);
     EXPECT_NEAR(h.spanMs, 600, 60);
 }
@@ -105,14 +114,12 @@ TEST_F(DiskSound, PlayedWavProducesSamples)
 // One effects channel: the second effect cuts off the first.
 TEST_F(DiskSound, SecondEffectCutsOffTheFirst)
 {
-    {
-        audio::SdlSound sound;
+    const Heard h = play([&](audio::SdlSound& sound) {
         sound.playEffect(file("quiet.wav"));
         pause(300);
         sound.playEffect(file("loud.wav"));
         pause(1200);
-    }
-    const Heard h = heard();
+    });
     EXPECT_GT(h.peak, 15000) << "the second effect played";
     EXPECT_LT(h.spanMs, 800) << "the first one, 1000 ms long, went on";
 }
@@ -120,41 +127,41 @@ TEST_F(DiskSound, SecondEffectCutsOffTheFirst)
 // The beep has its own channel: it plays over an effect without cutting it off.
 TEST_F(DiskSound, BeepLeavesTheEffectPlaying)
 {
-    {
-        audio::SdlSound sound;
+    const Heard h = play([&](audio::SdlSound& sound) {
         sound.playEffect(file("short.wav"));
         pause(200);
         sound.beep();
         pause(800);
-    }
-    const Heard h = heard();
+    });
     EXPECT_GT(h.peak, 15000) << "both at once";
     EXPECT_NEAR(h.spanMs, 600, 60);
 }
 
-// The default tone plays for a missing file, and for one that does not decode.
+// The default tone (the game's stand-in for a missing file) is a short tone of
+// its own, and it also stands in for a file that does not decode.
 TEST_F(DiskSound, DefaultToneStandsInForASoundThatCannotPlay)
 {
-    {
-        audio::SdlSound sound;
-        sound.playEffect(file("broken.wav"));
-        pause(600);
+    const std::function<void(audio::SdlSound&)> scripts[] = {
+        [](audio::SdlSound& sound) { sound.playDefault(); },
+        [&](audio::SdlSound& sound) { sound.playEffect(file("broken.wav")); },
+    };
+    for (const auto& script : scripts) {
+        const Heard h = play([&](audio::SdlSound& sound) {
+            script(sound);
+            pause(600);
+        });
+        EXPECT_GT(h.peak, 5000);
+        EXPECT_NEAR(h.spanMs, 300, 40);
     }
-    const Heard h = heard();
-    EXPECT_GT(h.peak, 5000);
-    EXPECT_GT(h.spanMs, 100);
-    EXPECT_LT(h.spanMs, 400);
 }
 
 // A MIDI file plays through FluidSynth and the General MIDI sound font.
 TEST_F(DiskSound, PlayedMidiProducesSamples)
 {
-    {
-        audio::SdlSound sound;
+    const Heard h = play([&](audio::SdlSound& sound) {
         sound.playMusic(file("tune.mid"));
         pause(1500);
-    }
-    const Heard h = heard();
+    });
     EXPECT_GT(h.peak, 500);
     EXPECT_GT(h.spanMs, 300);
 }

@@ -49,6 +49,7 @@ TEST(FileFilter, GameFiltersBecomeQtNameFilters)
     for (const auto& [game, qt] : cases) EXPECT_EQ(qtview::qtNameFilters(game).toStdString(), qt) << game;
 }
 
+// The game breaks lines with a carriage return, alone or before a line feed.
 TEST(FileFilter, CarriageReturnsBreakLines)
 {
     EXPECT_EQ(qtview::qtLines("a\rb\r\nc\nd").toStdString(), "a\nb\nc\nd");

@@ -41,6 +41,8 @@ TEST_F(ViewInput, AClickOnAnImageEdgePixelCounts)
     EXPECT_EQ(w.windowClicks, 1);
 }
 
+// A real button, placed by its twips, runs its handler through the toolkit;
+// a disabled one does nothing.
 TEST_F(ViewInput, RealButtonRunsItsHandlerUnlessDisabled)
 {
     ViewProbe& w = shown();
@@ -69,6 +71,7 @@ TEST_F(ViewInput, TypedCharactersReachKeyPress)
     EXPECT_EQ(w.keys, (std::vector<char>{'q', 'w', 'q', '8'}));
 }
 
+// Menu entries run their handlers; a disabled one cannot, until code enables it.
 TEST_F(ViewInput, MenuEntryRunsItsHandlerUnlessDisabled)
 {
     ViewProbe& w = shown();
@@ -126,6 +129,8 @@ TEST_F(ViewInput, OptionButtonsFollowThePlayerAndTheCode)
     EXPECT_EQ(w.log.size(), 1u);
 }
 
+// The player's selection reaches the list box; rows and selection set by code
+// show in the widget.
 TEST_F(ViewInput, ListBoxSelectionGoesBothWays)
 {
     ViewProbe& w = shown();

@@ -111,6 +111,7 @@ TEST_F(ViewPaint, CarriageReturnBreaksALabelLine)
     EXPECT_GT(countDark(img, QRect(20, 120, 120, 18)), 10);
 }
 
+// A dotted line alternates its colour with gaps along its length.
 TEST_F(ViewPaint, DottedLineLeavesGaps)
 {
     ViewProbe& w = shown();

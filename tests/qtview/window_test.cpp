@@ -70,6 +70,8 @@ TEST_F(ViewWindow, ClientAreaStandsAtItsLayoutPlace)
     EXPECT_FALSE(top(s)->findChild<QMenuBar*>());
 }
 
+// Border, control box, minimise and maximise buttons and the task-bar entry
+// become the top-level's window flags.
 TEST_F(ViewWindow, WindowOptionsBecomeWindowFlags)
 {
     const auto flagsOf = [&](tk::Window& w) {
@@ -94,6 +96,7 @@ TEST_F(ViewWindow, WindowOptionsBecomeWindowFlags)
     EXPECT_TRUE(flagsOf(t.game.window<Frameless>()) & Qt::FramelessWindowHint);
 }
 
+// Only a sizable border lets the player change the size.
 TEST_F(ViewWindow, FixedBordersKeepTheirSizeAndSizableOnesDoNot)
 {
     Fixed& f = shown<Fixed>();
@@ -102,6 +105,7 @@ TEST_F(ViewWindow, FixedBordersKeepTheirSizeAndSizableOnesDoNot)
     EXPECT_NE(top(s)->minimumSize(), top(s)->maximumSize());
 }
 
+// Caption and icon follow the code; the cross-hair pointer stands over the window.
 TEST_F(ViewWindow, CaptionIconAndPointer)
 {
     Sizable& s = shown<Sizable>();
@@ -145,6 +149,7 @@ TEST_F(ViewWindow, CodeThatSetsTheSizeResizesTheTopLevel)
     EXPECT_EQ(top(w)->minimumSize(), top(w)->maximumSize());
 }
 
+// Without a control box there is no close box, and a close request is refused.
 TEST_F(ViewWindow, WindowWithoutControlBoxCannotBeClosedByThePlayer)
 {
     Locked& l = shown<Locked>();
