@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QThread>
 
 namespace qtview {
 
@@ -56,8 +57,9 @@ void QtView::programEnded()
             modal->close();
         if (QApplication::activeModalWidget() == modal) break;
     }
-    // exit(), not quit(): quit() would first ask every top-level to close.
-    QCoreApplication::exit(0);
+    // exit(), not quit(): quit() would first ask every top-level to close. With
+    // no loop running (the end came before it started) there is none to leave.
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 QWidget* QtView::topLevelOf(const tk::Window& w) const
