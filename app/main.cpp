@@ -1,7 +1,10 @@
-#include <cstdio>
+#include "app/game_windows.h"
+#include "app/run_game.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    std::puts("Quibbotron: the game's windows are still being built; nothing to play yet.");
-    return 0;
+    return app::runGame(argc, argv, [](tk::Game& game) {
+        registerWindows(game);
+        startGame(game);
+    });
 }

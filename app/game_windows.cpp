@@ -1,0 +1,5 @@
+#include "app/game_windows.h"
+
+void registerWindows(tk::Game&) {}
+
+void startGame(tk::Game&) {}

@@ -1,0 +1,71 @@
+#include "qtview/qt_view.h"
+
+#include "qtview/window_frame.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QThread>
+
+namespace qtview {
+
+QtView::~QtView()
+{
+    for (auto& [window, frame] : frames_) delete frame;
+}
+
+void QtView::windowShown(tk::Window& w)
+{
+    QPointer<WindowFrame>& frame = frames_[&w];
+    if (!frame) frame = new WindowFrame(w);
+    frame->sync();
+    frame->show();
+    frame->raise();
+    frame->activateWindow();
+}
+
+void QtView::windowClosed(tk::Window& w)
+{
+    const auto it = frames_.find(&w);
+    if (it == frames_.end()) return;
+    if (WindowFrame* frame = it->second) {
+        frame->detach();
+        frame->hide();
+        // The close may come from one of its own widgets' signals.
+        frame->deleteLater();
+    }
+    frames_.erase(it);
+}
+
+void QtView::drawNow(tk::Window& w)
+{
+    const auto it = frames_.find(&w);
+    if (it != frames_.end() && it->second) it->second->drawNow();
+}
+
+void QtView::sync()
+{
+    for (auto& [window, frame] : frames_)
+        if (frame) frame->sync();
+}
+
+void QtView::programEnded()
+{
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        if (QApplication::activeModalWidget() == modal) break;
+    }
+    // exit(), not quit(): quit() would first ask every top-level to close. With
+    // no loop running (the end came before it started) there is none to leave.
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
+
+QWidget* QtView::topLevelOf(const tk::Window& w) const
+{
+    const auto it = frames_.find(&w);
+    return it == frames_.end() ? nullptr : it->second.data();
+}
+
+}  // namespace qtview
