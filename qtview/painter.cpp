@@ -124,6 +124,7 @@ void paintLine(QPainter& p, const tk::Line& l)
 void paintWindow(QPainter& p, const tk::Window& w)
 {
     p.fillRect(p.window(), toQColor(w.backColor()));
+    if (const auto* picture = dynamic_cast<const QtPicture*>(w.picture().get())) p.drawImage(0, 0, picture->image());
     for (const auto& [at, color] : w.points()) {
         p.setPen(toQColor(color));
         p.drawPoint(at.first, at.second);

@@ -121,3 +121,16 @@ TEST_F(ViewPaint, DottedLineLeavesGaps)
     EXPECT_GT(dark, 20);
     EXPECT_LT(dark, 100);
 }
+
+// A window's own picture (the title art) lies behind everything, unscaled from
+// the top-left corner.
+TEST_F(ViewPaint, TheWindowsPictureStandsBehindItsControls)
+{
+    ViewProbe& w = shown();
+    t.game.dispatch([&] { w.setPicture(viewprobe::solidPicture(30, 30, Qt::magenta)); });
+    const QImage img = grab(w);
+    EXPECT_TRUE(near(img.pixelColor(10, 10), Qt::magenta));
+    EXPECT_TRUE(near(img.pixelColor(29, 10), Qt::magenta));
+    EXPECT_TRUE(near(img.pixelColor(30, 10), Qt::white));
+    EXPECT_TRUE(near(img.pixelColor(25, 25), Qt::red));  // the red box in front of it
+}
