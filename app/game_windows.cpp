@@ -1,5 +1,9 @@
 #include "app/game_windows.h"
 
+#include "pet/main_title.h"
+
+// The windows the main window opens by name ("Form2", "Form5", ...) join here,
+// one line each, as they become part of the game.
 void registerWindows(tk::Game&) {}
 
-void startGame(tk::Game&) {}
+void startGame(tk::Game& game) { game.show<pet::MainTitle>(); }

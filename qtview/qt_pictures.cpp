@@ -10,8 +10,11 @@ tk::PicturePtr decoded(const QString& file, const char* format)
 {
     QImage image(file, format);
     if (image.isNull()) return nullptr;
-    // One pixel format for every picture keeps drawing on the fast path.
-    return std::make_shared<QtPicture>(image.convertToFormat(QImage::Format_RGB32));
+    // One pixel format for every opaque picture keeps drawing on the fast path;
+    // a picture with a transparent ground (the icon) keeps its alpha.
+    const QImage::Format pixels =
+        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    return std::make_shared<QtPicture>(image.convertToFormat(pixels));
 }
 
 }  // namespace
