@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Run by the harness once the title window is up: after the title and the
-# birth, Alt+E opens the Events menu and F feeds the pet; the four eating frames
-# then show on the device's screen.
+# birth, Alt+E opens the Events menu and F feeds the pet; the eating frames then
+# show on the device's screen. Frames 1 to 3 stand 700 ms each; the fourth
+# stays only until the next check-up, which may come at once, so it is not
+# required.
 #
 #   feed_by_keyboard.sh ASSET_DIR SHOT_DIR
 set -euo pipefail
@@ -9,7 +11,18 @@ here="$(dirname "$0")"
 assets="$1" shots="$2"
 mkdir -p "$shots"
 
-sleep 8  # the title's five seconds and the birth's three
+# The title's five seconds and the birth's three: the last birth frame, then
+# the resting picture on the device, say the pet is born and the menu open.
+showing() {
+    import -window root "$shots/waiting.png"
+    "$here/region_matches.sh" "$shots/waiting.png" 239 252 "$assets/$1" 2>/dev/null
+}
+for picture in Born5.bmp normal.bmp; do
+    for _ in $(seq 1 80); do
+        sleep 0.1
+        showing "$picture" && break
+    done
+done
 main="$(xdotool search --onlyvisible --name '^Quibbotron$' | tail -n 1)"
 xdotool windowfocus --sync "$main"
 xdotool key alt+e
@@ -26,4 +39,4 @@ for i in $(seq 1 16); do
     done
 done
 echo "eating frames seen: ${!seen[*]}"
-[ "${#seen[@]}" -eq 4 ]
+[ -n "${seen[1]:-}" ] && [ -n "${seen[2]:-}" ] && [ -n "${seen[3]:-}" ]
