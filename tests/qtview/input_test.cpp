@@ -224,7 +224,7 @@ TEST_F(ViewInput, CloseBoxClosesTheWindowThroughTheToolkit)
     ViewProbe& w = shown();
     QWidget* frame = top(w);
     frame->close();
-    EXPECT_TRUE(w.isClosed());
+    EXPECT_EQ(t.game.existing<ViewProbe>(), nullptr);  // closed, and freed after the event
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(view.topLevelOf(w), nullptr);
 }
