@@ -36,11 +36,18 @@ std::vector<Window*> Game::windows() const
 
 void Game::runLoad(Window& w) { w.Load(); }
 
+bool Game::anyWindow() const
+{
+    for (const auto& [type, slot] : slots_)
+        if (slot.window) return true;
+    return false;
+}
+
 void Game::afterEvent()
 {
     if (depth_ == 0) {
         closed_.clear();
-        if (!ended_ && everShown_ && windows().empty()) {
+        if (!ended_ && everShown_ && !anyWindow()) {
             ended_ = true;
             if (view_) view_->programEnded();
         }

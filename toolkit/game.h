@@ -125,6 +125,7 @@ private:
     void build(Slot& slot);
     void runLoad(Window& w);
     void afterEvent();
+    bool anyWindow() const;
     void windowShown(Window& w);
     void windowClosed(Window& w);
     void reportFailure(const std::string& message);
