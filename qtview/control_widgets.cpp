@@ -79,7 +79,8 @@ void updateScrollBar(QScrollBar& s, const tk::ScrollBar& b)
     s.setInvertedControls(b.min() > b.max());
     s.setSingleStep(b.smallChange());
     s.setPageStep(b.largeChange());
-    s.setValue(b.value());
+    // A thumb the player holds stays where he holds it.
+    if (!s.isSliderDown()) s.setValue(b.value());
 }
 
 }  // namespace
@@ -152,6 +153,8 @@ QWidget* ControlWidgets::make(const tk::Drawn& d)
         const auto& bar = static_cast<const tk::ScrollBar&>(d);
         auto* s = new QScrollBar(bar.orientation() == tk::Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical,
                                  &parent_);
+        // A dragged thumb reports its value once, on release; arrows and trough at once.
+        s->setTracking(false);
         QObject::connect(s, &QScrollBar::actionTriggered, [this, id, s](int action) {
             auto* c = link_.control<tk::ScrollBar>(id);
             if (!c) return;

@@ -4,7 +4,8 @@
 // scroll bar for each scroll bar, children of the canvas and stacked in the
 // window's order above its painting. sync() makes, updates and removes them to
 // match the controls, keyed by control id; updates from the toolkit never echo
-// back. The player's use of a widget reaches the toolkit's player-input calls.
+// back. The player's use of a widget reaches the toolkit's player-input calls;
+// a dragged scroll-bar thumb reaches it once, when the player lets go.
 
 #include "qtview/window_link.h"
 

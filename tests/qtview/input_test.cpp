@@ -177,6 +177,31 @@ TEST_F(ViewInput, ScrollBarStepsThroughTheToolkit)
     EXPECT_EQ(w.log, strings({"Bar=6", "Bar=3", "Bar=4", "Bar=10"}));
 }
 
+// A handler that follows a lever must see where the player lets go, not every
+// place the thumb passes; a window that redraws meanwhile must not pull it back.
+TEST_F(ViewInput, DraggedThumbReportsOnceOnRelease)
+{
+    ViewProbe& w = shown();
+    auto* bar = widget<QScrollBar>(w, "Bar");
+    ASSERT_TRUE(bar);
+    const int y = bar->height() / 2;
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, y));  // the thumb, at 5 of 10
+    ASSERT_TRUE(bar->isSliderDown());
+    QTest::mouseMove(bar, QPoint(bar->width() / 2 + 20, y));
+    QTest::mouseMove(bar, QPoint(bar->width() - 20, y));
+    w.Sign.setCaption("redrawn");
+    t.game.dispatch([] {});
+    const int held = bar->sliderPosition();
+    EXPECT_GT(held, 6);
+    EXPECT_TRUE(w.log.empty());
+    EXPECT_EQ(w.Bar.value(), 5);
+
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() - 20, y));
+    EXPECT_EQ(w.log, std::vector<std::string>{"Bar=" + std::to_string(held)});
+    EXPECT_EQ(w.Bar.value(), held);
+    EXPECT_EQ(bar->value(), held);
+}
+
 // Buttons of a control array share the array's handler, told apart by index.
 TEST_F(ViewInput, ArrayButtonsReachTheArraysHandler)
 {
