@@ -1,6 +1,7 @@
 #include "app/game_windows.h"
 
 #include "pet/main_title.h"
+#include "school/form7.h"
 #include "spacewar/form6.h"
 
 // The windows the main window opens by name ("Form2", "Form5", ...) join here,
@@ -8,6 +9,7 @@
 void registerWindows(tk::Game& game)
 {
     game.registerWindow<spacewar::Form6>();
+    game.registerWindow<school::Form7>();
 }
 
 void startGame(tk::Game& game) { game.show<pet::MainTitle>(); }
