@@ -5,16 +5,18 @@
 
 namespace pet {
 
-Form1::Form1(tk::Game& game)
-    : Window(game, std::string(kName),
-             {.caption = "Quibbotron",
-              .client = {570, 1905, 6630, 4290},
-              .border = tk::Border::FixedDialog,
-              .minButton = false,
-              .maxButton = false,
-              .showInTaskbar = false,
-              .backColor = qb::colors::red}),
-      pet_(game.vars<Form1Vars>())
+tk::WindowProps Form1::layout()
+{
+    return {.caption = "Quibbotron",
+            .client = {570, 1905, 6630, 4290},
+            .border = tk::Border::FixedDialog,
+            .minButton = false,
+            .maxButton = false,
+            .showInTaskbar = false,
+            .backColor = qb::colors::red};
+}
+
+Form1::Form1(tk::Game& game) : Window(game, std::string(kName), layout()), pet_(game.vars<Form1Vars>())
 {
     setIcon(layoutPicture(assets::layout::icon.name));
 

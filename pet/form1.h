@@ -13,6 +13,10 @@ class Form1 : public tk::Window {
 public:
     static constexpr std::string_view kName = "Form1";
 
+    // The window's own settings; it also has a menu bar, its Events menu.
+    static tk::WindowProps layout();
+    static constexpr bool kHasMenuBar = true;
+
     explicit Form1(tk::Game& game);
 
     // ----- layout, from the back to the front

@@ -32,6 +32,14 @@ void Image::setPicture(PicturePtr picture)
 
 void Image::loadPicture(std::string_view gamePath) { setPicture(game().loadPicture(gamePath)); }
 
+bool Image::tryLoadPicture(std::string_view gamePath)
+{
+    PicturePtr picture = game().tryLoadPicture(gamePath);
+    if (!picture) return false;
+    setPicture(std::move(picture));
+    return true;
+}
+
 void Image::takePictureSize()
 {
     if (p_.stretch || !p_.picture) return;

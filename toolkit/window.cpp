@@ -44,20 +44,32 @@ void Window::setPicture(PicturePtr picture)
     touch();
 }
 
-Twips Window::frameWidth() const
+namespace {
+
+Twips sideFrames(Border border)
 {
-    switch (p_.border) {
+    switch (border) {
     case Border::None: return 0;
     case Border::Sizable: return 2 * kSizableFrame;
     default: return 2 * kFixedFrame;
     }
 }
 
-Twips Window::frameHeight() const
+Twips frameAndBars(Border border, bool menuBar)
 {
-    if (p_.border == Border::None) return 0;
-    return frameWidth() + kCaptionHeight + (menus_.empty() ? 0 : kMenuBarHeight);
+    if (border == Border::None) return 0;
+    return sideFrames(border) + kCaptionHeight + (menuBar ? kMenuBarHeight : 0);
 }
+
+}  // namespace
+
+Size outerSize(const WindowProps& layout, bool menuBar)
+{
+    return {layout.client.width + sideFrames(layout.border), layout.client.height + frameAndBars(layout.border, menuBar)};
+}
+
+Twips Window::frameWidth() const { return sideFrames(p_.border); }
+Twips Window::frameHeight() const { return frameAndBars(p_.border, !menus_.empty()); }
 
 void Window::setWidth(Twips w) { setClientSize(w - frameWidth(), p_.client.height); }
 void Window::setHeight(Twips h) { setClientSize(p_.client.width, h - frameHeight()); }
@@ -101,7 +113,14 @@ void Window::haltTimers()
 
 void Window::pset(Twips x, Twips y, Color c)
 {
-    points_[{qb::toPixels(x), qb::toPixels(y)}] = c;
+    const std::pair<int, int> at{qb::toPixels(x), qb::toPixels(y)};
+    if (c == p_.backColor && !picture_) {
+        if (points_.erase(at) == 0) return;
+    } else {
+        const auto [it, added] = points_.try_emplace(at, c);
+        if (!added && it->second == c) return;
+        it->second = c;
+    }
     touch();
 }
 

@@ -44,6 +44,15 @@ struct WindowProps {
     Listed listed = Listed::BackToFront;
 };
 
+struct Size {
+    Twips width = 0;
+    Twips height = 0;
+};
+
+// The outer size a layout gives a window, without building it: the client area
+// plus the frame and caption bar of its border, and the menu bar when it has menus.
+Size outerSize(const WindowProps& layout, bool menuBar);
+
 class Window {
 public:
     // Points drawn on the window's surface, by pixel (x, y) of the client area.
@@ -88,7 +97,9 @@ public:
     bool isShown() const { return shown_; }
     bool isClosed() const { return closed_; }
 
-    // A point of colour c at (x, y) twips of the client area.
+    // A point of colour c at (x, y) twips of the client area. On a window without
+    // a picture of its own, a point in the back colour is no point at all: it is
+    // dropped, so erased points cost nothing to keep or paint.
     void pset(Twips x, Twips y, Color c);
     const Points& points() const { return points_; }
     // Draws the window now, for loops that change controls without yielding.

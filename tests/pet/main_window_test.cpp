@@ -2,6 +2,7 @@
 
 #include "killing/form2_vars.h"
 #include "pet/form3.h"
+#include "pet/main_window_size.h"
 
 #include <gtest/gtest.h>
 
@@ -214,4 +215,28 @@ TEST(Form1, ClosingTheMainWindowStopsItsTimersAndEndsALoneGame)
     t.game.show<Form1>();
     t.form1().closeByPlayer();
     EXPECT_TRUE(t.game.ended());
+}
+
+// The playing field of other windows: a closed main window must not be built
+// again for it (a new one resets the pet), and an open one is read as it is.
+TEST(MainWindowSize, FromTheLayoutWhileClosedAndFromTheWindowWhileOpen)
+{
+    PetGame t;
+    const auto size = [&] {
+        const tk::Size s = pet::mainWindowSize(t.game);
+        return std::pair(s.width, s.height);
+    };
+    EXPECT_EQ(size(), std::pair(6720.0, 4950.0));
+    EXPECT_EQ(t.game.existing<Form1>(), nullptr);
+    EXPECT_TRUE(t.vars().Money.isEmpty());
+
+    t.game.show<Form1>();
+    EXPECT_EQ(size(), std::pair(6720.0, 4950.0));
+    t.game.dispatch([&] { t.form1().setHeight(6000); });
+    EXPECT_EQ(size(), std::pair(6720.0, 6000.0));
+
+    t.game.show<Keeper>();
+    t.form1().closeByPlayer();
+    EXPECT_EQ(size(), std::pair(6720.0, 4950.0));
+    EXPECT_EQ(t.game.existing<Form1>(), nullptr);
 }

@@ -175,3 +175,29 @@ TEST(Controls, PointsAndDrawRequests)
     for (int i = 0; i < 3; ++i) p.refresh();
     EXPECT_EQ(t.view.drawsOf("Probe"), 3);
 }
+
+// A trail erased point by point in the back colour must not pile up points that
+// the view paints forever; on a window with its own picture the point must stay,
+// or the picture would show through where the code painted the back colour.
+TEST(Controls, APointInTheBackColourRemovesThePointUnlessTheWindowHasAPicture)
+{
+    TestGame t;
+    t.fakePictures.addEmbedded("art", 10, 10);
+    Probe& p = t.game.window<Probe>();
+    const tk::Color back = p.backColor();
+    p.pset(150, 300, 0x0000FF);
+    const auto revision = p.revision();
+    p.pset(150, 300, back);
+    EXPECT_TRUE(p.points().empty());
+    EXPECT_GT(p.revision(), revision);
+
+    const auto erased = p.revision();
+    p.pset(150, 300, back);  // nothing there: nothing changes
+    p.pset(450, 450, back);
+    EXPECT_TRUE(p.points().empty());
+    EXPECT_EQ(p.revision(), erased);
+
+    p.setPicture(t.game.layoutPicture("art"));
+    p.pset(150, 300, back);
+    EXPECT_EQ(p.points().at({10, 20}), back);
+}

@@ -116,32 +116,49 @@ TEST(WindowLife, OuterSizeAddsTheToolkitsFrame)
 
 namespace {
 
+constexpr tk::Rect kClient{0, 0, 6630, 4290};
+
 template <tk::Border B, bool WithMenu>
 class Framed : public tk::Window {
 public:
     static constexpr std::string_view kName = "Framed";
-    explicit Framed(tk::Game& g) : Window(g, "Framed", {.client = {0, 0, 6630, 4290}, .border = B})
+    static tk::WindowProps layout() { return {.client = kClient, .border = B}; }
+    explicit Framed(tk::Game& g) : Window(g, "Framed", layout())
     {
         if (WithMenu) menu.emplace(*this, "menu1", tk::MenuProps{.caption = "&Events"});
     }
     std::optional<tk::Menu> menu;
 };
 
-template <class W>
-std::pair<qb::Twips, qb::Twips> outerSize()
+using P = std::pair<qb::Twips, qb::Twips>;
+
+// The built window's outer size, and the one its layout gives without building it.
+template <class W, bool WithMenu>
+std::pair<P, P> builtAndLaidOut()
 {
     TestGame t;
     W& w = t.game.window<W>();
-    return {w.width(), w.height()};
+    const tk::Size laid = tk::outerSize(W::layout(), WithMenu);
+    return {{w.width(), w.height()}, {laid.width, laid.height}};
+}
+
+template <tk::Border B, bool WithMenu>
+void expectOuterSize(P expected)
+{
+    const auto [built, laidOut] = builtAndLaidOut<Framed<B, WithMenu>, WithMenu>();
+    EXPECT_EQ(built, expected);
+    EXPECT_EQ(laidOut, expected);
 }
 
 }  // namespace
 
-TEST(WindowLife, FrameMetricsPerBorderStyle)
+// Code that must not build a window (a new one would run its Load) reads the
+// size from its layout; both ways give the same numbers.
+TEST(WindowLife, FrameMetricsPerBorderStyleBuiltOrFromTheLayout)
 {
-    using P = std::pair<qb::Twips, qb::Twips>;
-    EXPECT_EQ((outerSize<Framed<tk::Border::FixedDialog, true>>()), P(6720, 4950));
-    EXPECT_EQ((outerSize<Framed<tk::Border::FixedSingle, false>>()), P(6720, 4665));
-    EXPECT_EQ((outerSize<Framed<tk::Border::Sizable, false>>()), P(6750, 4695));
-    EXPECT_EQ((outerSize<Framed<tk::Border::None, false>>()), P(6630, 4290));
+    expectOuterSize<tk::Border::FixedDialog, true>(P(6720, 4950));
+    expectOuterSize<tk::Border::FixedSingle, false>(P(6720, 4665));
+    expectOuterSize<tk::Border::Sizable, false>(P(6750, 4695));
+    expectOuterSize<tk::Border::Sizable, true>(P(6750, 4980));
+    expectOuterSize<tk::Border::None, true>(P(6630, 4290));
 }
