@@ -40,7 +40,7 @@ pid=""
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
 
 # The system's D-Bus library keeps memory to the end of the program: not ours.
-export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$here/../lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 cp "$exe" "$home/"
 cp -r "$assets" "$home/quibboimg"
 "$home/$(basename "$exe")" >"$home/stdout.log" 2>"$home/stderr.log" &
