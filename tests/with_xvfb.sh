@@ -2,7 +2,9 @@
 # Runs a command on a fresh Xvfb display of its own and ends the server after.
 # Xvfb picks a free display itself (-displayfd) and says which once it listens,
 # so any number of runs, from any number of build folders, can start at once
-# (xvfb-run -a can hand the same display to two runs started together).
+# (xvfb-run -a can hand the same display to two runs started together). The
+# server never resets: a reset, when its last client leaves, refuses the next
+# one for a moment.
 #
 #   with_xvfb.sh WxHxDEPTH COMMAND [ARG]...
 set -euo pipefail
@@ -16,7 +18,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 for _ in $(seq 1 200); do
     [ -s "$work/display" ] && break
