@@ -6,7 +6,7 @@ float ScriptedRandom::next()
 {
     ++draws_;
     calls_ += 'd';
-    if (script_.empty()) return fallback_.next();
+    if (script_.empty()) return always_ ? *always_ : fallback_.next();
     const float r = script_.front();
     script_.pop_front();
     return r;
