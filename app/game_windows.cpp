@@ -1,9 +1,15 @@
 #include "app/game_windows.h"
 
 #include "pet/main_title.h"
+#include "shindig/form12.h"
+#include "shindig/form13.h"
 
 // The windows the main window opens by name ("Form2", "Form5", ...) join here,
 // one line each, as they become part of the game.
-void registerWindows(tk::Game&) {}
+void registerWindows(tk::Game& game)
+{
+    game.registerWindow<shindig::Form12>();
+    game.registerWindow<shindig::Form13>();
+}
 
 void startGame(tk::Game& game) { game.show<pet::MainTitle>(); }
