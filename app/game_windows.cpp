@@ -1,13 +1,17 @@
 #include "app/game_windows.h"
 
 #include "pet/main_title.h"
+#include "school/form7.h"
 #include "shindig/form12.h"
 #include "shindig/form13.h"
+#include "spacewar/form6.h"
 
 // The windows the main window opens by name ("Form2", "Form5", ...) join here,
 // one line each, as they become part of the game.
 void registerWindows(tk::Game& game)
 {
+    game.registerWindow<spacewar::Form6>();
+    game.registerWindow<school::Form7>();
     game.registerWindow<shindig::Form12>();
     game.registerWindow<shindig::Form13>();
 }
