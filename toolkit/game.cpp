@@ -146,6 +146,7 @@ PicturePtr Game::layoutPicture(std::string_view name)
 MsgAnswer Game::msgBox(const std::string& text, MsgButtons buttons)
 {
     if (ended_) throw ProgramEnd{};
+    showChangesSoFar();
     const MsgAnswer answer = services_.dialogs.message(services_.title, text, buttons);
     // The program may have ended while the box was open: nothing after it runs.
     if (ended_) throw ProgramEnd{};
@@ -155,9 +156,17 @@ MsgAnswer Game::msgBox(const std::string& text, MsgButtons buttons)
 std::optional<std::filesystem::path> Game::chooseFile(const FileRequest& request)
 {
     if (ended_) throw ProgramEnd{};
+    showChangesSoFar();
     auto chosen = services_.dialogs.chooseFile(request);
     if (ended_) throw ProgramEnd{};
     return chosen;
+}
+
+void Game::showChangesSoFar()
+{
+    // A box stands in front of what its handler changed before it: the player
+    // sees those changes while the box is open, not only once it has closed.
+    if (view_) view_->sync();
 }
 
 std::filesystem::path Game::folderFor(std::string_view gameFolder) const
