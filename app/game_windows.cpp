@@ -1,6 +1,8 @@
 #include "app/game_windows.h"
 
 #include "pet/main_title.h"
+#include "scenes/form11.h"
+#include "scenes/form14.h"
 #include "school/form7.h"
 #include "spacewar/form6.h"
 
@@ -10,6 +12,8 @@ void registerWindows(tk::Game& game)
 {
     game.registerWindow<spacewar::Form6>();
     game.registerWindow<school::Form7>();
+    game.registerWindow<scenes::Form11>();
+    game.registerWindow<scenes::Form14>();
 }
 
 void startGame(tk::Game& game) { game.show<pet::MainTitle>(); }
