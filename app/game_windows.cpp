@@ -1,6 +1,7 @@
 #include "app/game_windows.h"
 
 #include "pet/main_title.h"
+#include "race/form5.h"
 #include "scenes/form11.h"
 #include "scenes/form14.h"
 #include "school/form7.h"
@@ -10,6 +11,7 @@
 // one line each, as they become part of the game.
 void registerWindows(tk::Game& game)
 {
+    game.registerWindow<race::Form5>();
     game.registerWindow<spacewar::Form6>();
     game.registerWindow<school::Form7>();
     game.registerWindow<scenes::Form11>();
