@@ -148,7 +148,9 @@ PicturePtr Game::layoutPicture(std::string_view name)
 MsgAnswer Game::msgBox(const std::string& text, MsgButtons buttons)
 {
     if (ended_) throw ProgramEnd{};
-    showChangesSoFar();
+    // The box stands over the windows as this handler has left them so far,
+    // not as the last event did.
+    if (view_) view_->sync();
     const MsgAnswer answer = services_.dialogs.message(services_.title, text, buttons);
     // The program may have ended while the box was open: nothing after it runs.
     if (ended_) throw ProgramEnd{};
@@ -158,17 +160,10 @@ MsgAnswer Game::msgBox(const std::string& text, MsgButtons buttons)
 std::optional<std::filesystem::path> Game::chooseFile(const FileRequest& request)
 {
     if (ended_) throw ProgramEnd{};
-    showChangesSoFar();
+    if (view_) view_->sync();  // like a message box: over the windows as they stand
     auto chosen = services_.dialogs.chooseFile(request);
     if (ended_) throw ProgramEnd{};
     return chosen;
-}
-
-void Game::showChangesSoFar()
-{
-    // A box stands in front of what its handler changed before it: the player
-    // sees those changes while the box is open, not only once it has closed.
-    if (view_) view_->sync();
 }
 
 std::filesystem::path Game::folderFor(std::string_view gameFolder) const

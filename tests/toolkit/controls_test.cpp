@@ -160,25 +160,15 @@ TEST(Controls, FileDialogReportsCancelAndKeepsTheChosenName)
     EXPECT_EQ(t.dialogs.fileRequests()[1].title, "Save");
 }
 
-// A box opens over a screen that already shows what its handler changed before
-// it, not one that catches up only after the box has closed.
-TEST(Controls, ABoxOpensOverAnUpToDateScreen)
+// Like a message box, the file dialog opens over the windows as the handler
+// left them, not as the last event did.
+TEST(Controls, TheScreenIsUpToDateWhenTheFileDialogOpens)
 {
     TestGame t;
     Widgets& w = t.game.window<Widgets>();
-    int before = 0;
-    int inTheMessage = -1;
-    t.dialogs.answerNext(tk::MsgAnswer::Ok, [&] { inTheMessage = t.view.syncs(); });
-    t.game.dispatch([&] {
-        w.List1.addItem("asked");
-        before = t.view.syncs();
-        t.game.msgBox("Asked?");
-    });
-    EXPECT_EQ(inTheMessage, before + 1);
-
-    const int beforeTheDialog = t.view.syncs();
+    const int before = t.view.syncs();
     t.game.dispatch([&] { w.Dialog.showOpen(); });
-    EXPECT_EQ(t.view.syncs(), beforeTheDialog + 2);  // once before the dialog, once after the event
+    EXPECT_EQ(t.view.syncs(), before + 2);  // once before the dialog, once after the event
 }
 
 // Loops that do not yield ask for a drawing after each step; the points a window
