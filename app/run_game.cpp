@@ -9,12 +9,16 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <chrono>
 
 namespace app {
 
 namespace {
 
 constexpr const char* kAssetFolder = "quibboimg";
+// A loop that does not yield draws each of its steps; spaced this far apart the
+// player sees the bully rise (442 steps, about 2 s) and the rainbow widen.
+constexpr std::chrono::milliseconds kStepDrawPace{4};
 
 }  // namespace
 
@@ -32,7 +36,7 @@ int runGame(int argc, char** argv, const std::function<void(tk::Game&)>& start)
     const std::filesystem::path assets =
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / kAssetFolder;
 
-    qtview::QtView view;  // outlives the game, which may point at it to the end
+    qtview::QtView view(kStepDrawPace);  // outlives the game, which may point at it to the end
     tk::Game game(tk::Services{scheduler, dialogs, sound, pictures, random, assets});
     game.setView(&view);
 

@@ -172,6 +172,8 @@ QWidget* ControlWidgets::make(const tk::Drawn& d)
                                  &parent_);
         // A dragged thumb reports its value once, on release; arrows and trough at once.
         s->setTracking(false);
+        // A stop in the tab order like any other control; its arrow keys step it.
+        s->setFocusPolicy(Qt::StrongFocus);
         QObject::connect(s, &QScrollBar::actionTriggered, [this, id, s](int action) {
             auto* c = link_.control<tk::ScrollBar>(id);
             if (!c) return;

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QThread>
 
+#include <thread>
+
 namespace qtview {
 
 QtView::~QtView()
@@ -39,7 +41,10 @@ void QtView::windowClosed(tk::Window& w)
 void QtView::drawNow(tk::Window& w)
 {
     const auto it = frames_.find(&w);
-    if (it != frames_.end() && it->second) it->second->drawNow();
+    if (it == frames_.end() || !it->second) return;
+    if (drawPace_.count() > 0) std::this_thread::sleep_until(lastDraw_ + drawPace_);
+    lastDraw_ = std::chrono::steady_clock::now();
+    it->second->drawNow();
 }
 
 void QtView::sync()

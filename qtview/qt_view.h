@@ -4,13 +4,16 @@
 //
 // sync() looks at every open window and updates only those whose revision
 // changed, so calling it after every event costs next to nothing when nothing
-// did. At the program's end the open message box or dialog is closed and every
+// did. drawNow() paints at once; with a pace, successive draws start at least
+// that far apart, so a loop that draws every step is seen to move rather than
+// jump to its end. At the program's end the open message box or dialog is closed and every
 // event loop is left; the toolkit then unwinds the handler that waited in it.
 
 #include "toolkit/services.h"
 
 #include <QPointer>
 
+#include <chrono>
 #include <unordered_map>
 
 class QWidget;
@@ -21,7 +24,7 @@ class WindowFrame;
 
 class QtView : public tk::View {
 public:
-    QtView() = default;
+    explicit QtView(std::chrono::milliseconds drawPace = {}) : drawPace_(drawPace) {}
     QtView(const QtView&) = delete;
     QtView& operator=(const QtView&) = delete;
     ~QtView() override;
@@ -37,6 +40,8 @@ public:
 
 private:
     std::unordered_map<const tk::Window*, QPointer<WindowFrame>> frames_;
+    std::chrono::milliseconds drawPace_;
+    std::chrono::steady_clock::time_point lastDraw_{};
 };
 
 }  // namespace qtview

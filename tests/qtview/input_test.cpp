@@ -177,6 +177,21 @@ TEST_F(ViewInput, ScrollBarStepsThroughTheToolkit)
     EXPECT_EQ(w.log, strings({"Bar=6", "Bar=3", "Bar=4", "Bar=10"}));
 }
 
+// A scroll bar is a stop in the tab order, and its arrow keys step it.
+TEST_F(ViewInput, ScrollBarTakesTheFocusByTabAndStepsByKeys)
+{
+    ViewProbe& w = shown();
+    top(w)->activateWindow();
+    auto* rows = widget<QListWidget>(w, "Rows");
+    auto* bar = widget<QScrollBar>(w, "Bar");
+    ASSERT_TRUE(rows && bar);
+    rows->setFocus();
+    QTest::keyClick(rows, Qt::Key_Tab);
+    ASSERT_TRUE(bar->hasFocus());
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(w.log, strings({"Bar=6"}));
+}
+
 // A handler that follows a lever must see where the player lets go, not every
 // place the thumb passes; a window that redraws meanwhile must not pull it back.
 TEST_F(ViewInput, DraggedThumbReportsOnceOnRelease)

@@ -3,6 +3,8 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include <chrono>
+
 using viewprobe::ViewProbe;
 using viewprobe::ViewTest;
 
@@ -175,6 +177,31 @@ TEST_F(ViewWindow, DrawNowPaintsInsideTheHandler)
         paintsInHandler = counter.paints;
     });
     EXPECT_EQ(paintsInHandler, 5);
+}
+
+// With a pace, the draws of such a loop start at least that far apart, so its
+// steps reach the screen one by one instead of all within a millisecond.
+TEST(ViewPace, DrawsOfALoopStartAPaceApart)
+{
+    qtview::QtPictures pictures;
+    tk::testing::TestGame t{{.assets = {}, .pictures = &pictures}};
+    constexpr std::chrono::milliseconds kPace{15};
+    qtview::QtView view(kPace);
+    t.game.setView(&view);
+    ViewProbe& w = t.game.window<ViewProbe>();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.topLevelOf(w)));
+
+    std::chrono::steady_clock::duration took{};
+    t.game.dispatch([&] {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 1; i <= 5; ++i) {
+            w.RedBox.setLeft(300 + i * 150);
+            w.refresh();
+        }
+        took = std::chrono::steady_clock::now() - start;
+    });
+    EXPECT_GE(took, 4 * kPace);
 }
 
 // One top-level per window: showing it again only brings it to the front.
