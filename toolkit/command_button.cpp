@@ -14,12 +14,7 @@ CommandButton::CommandButton(ArrayBase& array, int index, const Rect& rect, Butt
 {
 }
 
-void CommandButton::setCaption(std::string caption)
-{
-    if (p_.caption == caption) return;
-    p_.caption = std::move(caption);
-    changed();
-}
+void CommandButton::setCaption(std::string caption) { assign(p_.caption, std::move(caption)); }
 
 void CommandButton::click()
 {

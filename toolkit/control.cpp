@@ -59,19 +59,9 @@ Drawn::Drawn(ArrayBase& array, int index, bool visible, const Drawn* inFrontOf)
 
 Drawn::~Drawn() { window().removeDrawn(*this); }
 
-void Drawn::setVisible(bool v)
-{
-    if (visible_ == v) return;
-    visible_ = v;
-    changed();
-}
+void Drawn::setVisible(bool v) { assign(visible_, v); }
 
-void Drawn::setEnabled(bool e)
-{
-    if (enabled_ == e) return;
-    enabled_ = e;
-    changed();
-}
+void Drawn::setEnabled(bool e) { assign(enabled_, e); }
 
 void Drawn::copyDrawnFrom(const Drawn& other) { enabled_ = other.enabled_; }
 
@@ -85,35 +75,13 @@ Boxed::Boxed(ArrayBase& array, int index, const Rect& rect, bool visible, const 
 {
 }
 
-void Boxed::setLeft(Twips v)
-{
-    if (rect_.left == v) return;
-    rect_.left = v;
-    changed();
-}
+void Boxed::setLeft(Twips v) { assign(rect_.left, v); }
 
-void Boxed::setTop(Twips v)
-{
-    if (rect_.top == v) return;
-    rect_.top = v;
-    changed();
-}
+void Boxed::setTop(Twips v) { assign(rect_.top, v); }
 
-void Boxed::setWidth(Twips v)
-{
-    v = std::max<Twips>(v, 0);
-    if (rect_.width == v) return;
-    rect_.width = v;
-    changed();
-}
+void Boxed::setWidth(Twips v) { assign(rect_.width, std::max<Twips>(v, 0)); }
 
-void Boxed::setHeight(Twips v)
-{
-    v = std::max<Twips>(v, 0);
-    if (rect_.height == v) return;
-    rect_.height = v;
-    changed();
-}
+void Boxed::setHeight(Twips v) { assign(rect_.height, std::max<Twips>(v, 0)); }
 
 void Boxed::move(const Rect& r)
 {

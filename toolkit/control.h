@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace tk {
 
@@ -79,6 +80,16 @@ protected:
 
     // Tells the window that something it shows has changed.
     void changed();
+    // Sets a property and tells the window, unless it already has that value: an
+    // unchanged property asks for no repaint. True when the value changed.
+    template <class T, class V>
+    bool assign(T& property, V&& value)
+    {
+        if (property == value) return false;
+        property = std::forward<V>(value);
+        changed();
+        return true;
+    }
     // Runs the click handler: the array's (with this index) or the control's own.
     void raiseClick(const std::function<void()>& own);
 

@@ -102,13 +102,33 @@ void Game::playMusic(std::string_view gamePath)
 
 PicturePtr Game::loadPicture(std::string_view gamePath)
 {
+    std::string whyNot;
+    PicturePtr picture = findPicture(gamePath, whyNot);
+    if (!picture) fail(whyNot + std::string(gamePath));
+    return picture;
+}
+
+PicturePtr Game::tryLoadPicture(std::string_view gamePath)
+{
+    std::string whyNot;
+    return findPicture(gamePath, whyNot);
+}
+
+PicturePtr Game::findPicture(std::string_view gamePath, std::string& whyNot)
+{
     const std::string key = qb::toLower(gamePath);
     if (const auto it = pictures_.find(key); it != pictures_.end()) return it->second;
 
     const auto file = assets_.existing(gamePath);
-    if (!file) fail("File not found: " + std::string(gamePath));
+    if (!file) {
+        whyNot = "File not found: ";
+        return nullptr;
+    }
     PicturePtr picture = services_.pictures.load(*file);
-    if (!picture) fail("Invalid picture: " + std::string(gamePath));
+    if (!picture) {
+        whyNot = "Invalid picture: ";
+        return nullptr;
+    }
     pictures_.emplace(key, picture);
     return picture;
 }

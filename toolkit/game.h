@@ -95,6 +95,9 @@ public:
     // A picture named in the game's form, cached by name; a missing or broken file
     // ends the program with a message that names it.
     PicturePtr loadPicture(std::string_view gamePath);
+    // The same for a name that comes from the player's input: nullptr when the file
+    // is missing, refused by the asset folder or does not decode; the game goes on.
+    PicturePtr tryLoadPicture(std::string_view gamePath);
     PicturePtr layoutPicture(std::string_view name);
     // A modal message box titled with the game's title.
     MsgAnswer msgBox(const std::string& text, MsgButtons buttons = MsgButtons::Ok);
@@ -129,6 +132,8 @@ private:
     void windowShown(Window& w);
     void windowClosed(Window& w);
     void reportFailure(const std::string& message);
+    // The picture, or nullptr with the reason in `whyNot`.
+    PicturePtr findPicture(std::string_view gamePath, std::string& whyNot);
 
     Services services_;
     qb::AssetFolder assets_;

@@ -25,12 +25,20 @@ Image::Image(ArrayBase& array, int index, const Image& prototype)
 
 void Image::setPicture(PicturePtr picture)
 {
-    p_.picture = std::move(picture);
+    // Pictures are cached by name, so the same file is the same picture.
+    assign(p_.picture, std::move(picture));
     takePictureSize();
-    changed();
 }
 
 void Image::loadPicture(std::string_view gamePath) { setPicture(game().loadPicture(gamePath)); }
+
+bool Image::tryLoadPicture(std::string_view gamePath)
+{
+    PicturePtr picture = game().tryLoadPicture(gamePath);
+    if (!picture) return false;
+    setPicture(std::move(picture));
+    return true;
+}
 
 void Image::takePictureSize()
 {

@@ -29,6 +29,9 @@ public:
     // Loads a picture file named in the game's form ("c:\quibboimg\normal.bmp");
     // a missing file ends the program with a message that names it.
     void loadPicture(std::string_view gamePath);
+    // The same for a name from the player's input: false, and the picture kept,
+    // when the file is missing, refused or broken.
+    bool tryLoadPicture(std::string_view gamePath);
     bool stretch() const { return p_.stretch; }
 
     std::function<void()> onClick;

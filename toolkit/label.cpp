@@ -20,26 +20,11 @@ Label::Label(ArrayBase& array, int index, const Label& prototype)
     copyBoxedFrom(prototype);
 }
 
-void Label::setCaption(std::string caption)
-{
-    if (p_.caption == caption) return;
-    p_.caption = std::move(caption);
-    changed();
-}
+void Label::setCaption(std::string caption) { assign(p_.caption, std::move(caption)); }
 
-void Label::setForeColor(Color c)
-{
-    if (p_.foreColor == c) return;
-    p_.foreColor = c;
-    changed();
-}
+void Label::setForeColor(Color c) { assign(p_.foreColor, c); }
 
-void Label::setBackColor(Color c)
-{
-    if (p_.backColor == c) return;
-    p_.backColor = c;
-    changed();
-}
+void Label::setBackColor(Color c) { assign(p_.backColor, c); }
 
 void Label::click()
 {

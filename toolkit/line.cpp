@@ -12,16 +12,9 @@ Line::Line(ArrayBase& array, int index, const Ends& ends, LineProps props)
 {
 }
 
-void Line::set(Twips& field, Twips v)
-{
-    if (field == v) return;
-    field = v;
-    changed();
-}
-
-void Line::setX1(Twips v) { set(ends_.x1, v); }
-void Line::setY1(Twips v) { set(ends_.y1, v); }
-void Line::setX2(Twips v) { set(ends_.x2, v); }
-void Line::setY2(Twips v) { set(ends_.y2, v); }
+void Line::setX1(Twips v) { assign(ends_.x1, v); }
+void Line::setY1(Twips v) { assign(ends_.y1, v); }
+void Line::setX2(Twips v) { assign(ends_.x2, v); }
+void Line::setY2(Twips v) { assign(ends_.y2, v); }
 
 }  // namespace tk

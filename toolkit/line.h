@@ -42,7 +42,6 @@ public:
     LineStyle style() const { return p_.style; }
 
 private:
-    void set(Twips& field, Twips v);
     Ends ends_;
     LineProps p_;
 };

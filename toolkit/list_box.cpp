@@ -28,6 +28,7 @@ void ListBox::removeItem(int index)
 
 void ListBox::clear()
 {
+    if (items_.empty()) return;
     items_.clear();
     listIndex_ = -1;
     changed();
@@ -41,9 +42,8 @@ std::string ListBox::list(int index) const
 
 void ListBox::setListIndex(int index)
 {
-    if (index < -1 || index >= listCount() || index == listIndex_) return;
-    listIndex_ = index;
-    changed();
+    if (index < -1 || index >= listCount()) return;
+    assign(listIndex_, index);
 }
 
 void ListBox::selectByPlayer(int index)

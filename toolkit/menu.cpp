@@ -25,12 +25,7 @@ Menu::~Menu()
         window().removeMenu(*this);
 }
 
-void Menu::setEnabled(bool enabled)
-{
-    if (p_.enabled == enabled) return;
-    p_.enabled = enabled;
-    changed();
-}
+void Menu::setEnabled(bool enabled) { assign(p_.enabled, enabled); }
 
 bool Menu::reachable() const
 {

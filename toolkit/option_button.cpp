@@ -11,13 +11,9 @@ OptionButton::OptionButton(Window& window, std::string name, const Rect& rect, O
 
 void OptionButton::setValue(bool chosen)
 {
-    if (p_.value == chosen) return;
-    p_.value = chosen;
-    if (chosen) {
-        for (Drawn* d : window().drawnBackToFront())
-            if (d != this && d->kind() == Kind::OptionButton) static_cast<OptionButton*>(d)->setValue(false);
-    }
-    changed();
+    if (!assign(p_.value, chosen) || !chosen) return;
+    for (Drawn* d : window().drawnBackToFront())
+        if (d != this && d->kind() == Kind::OptionButton) static_cast<OptionButton*>(d)->setValue(false);
 }
 
 void OptionButton::choose()

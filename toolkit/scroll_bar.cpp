@@ -16,25 +16,17 @@ int ScrollBar::clamp(int v) const { return std::clamp(v, std::min(p_.min, p_.max
 
 void ScrollBar::setMin(int v)
 {
-    p_.min = v;
-    changed();
-    setValue(p_.value);
+    if (assign(p_.min, v)) setValue(p_.value);
 }
 
 void ScrollBar::setMax(int v)
 {
-    p_.max = v;
-    changed();
-    setValue(p_.value);
+    if (assign(p_.max, v)) setValue(p_.value);
 }
 
 void ScrollBar::setValue(int v)
 {
-    v = clamp(v);
-    if (v == p_.value) return;
-    p_.value = v;
-    changed();
-    if (onChange) onChange();
+    if (assign(p_.value, clamp(v)) && onChange) onChange();
 }
 
 void ScrollBar::scrollByPlayer(int value)

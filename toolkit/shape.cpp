@@ -18,18 +18,8 @@ Shape::Shape(ArrayBase& array, int index, const Shape& prototype)
     copyBoxedFrom(prototype);
 }
 
-void Shape::setBackColor(Color c)
-{
-    if (p_.backColor == c) return;
-    p_.backColor = c;
-    changed();
-}
+void Shape::setBackColor(Color c) { assign(p_.backColor, c); }
 
-void Shape::setFillColor(Color c)
-{
-    if (p_.fillColor == c) return;
-    p_.fillColor = c;
-    changed();
-}
+void Shape::setFillColor(Color c) { assign(p_.fillColor, c); }
 
 }  // namespace tk

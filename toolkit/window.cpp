@@ -18,31 +18,13 @@ Window::Window(Game& game, std::string name, WindowProps props)
 
 Window::~Window() = default;
 
-void Window::setCaption(std::string caption)
-{
-    if (p_.caption == caption) return;
-    p_.caption = std::move(caption);
-    touch();
-}
+void Window::setCaption(std::string caption) { assign(p_.caption, std::move(caption)); }
 
-void Window::setBackColor(Color c)
-{
-    if (p_.backColor == c) return;
-    p_.backColor = c;
-    touch();
-}
+void Window::setBackColor(Color c) { assign(p_.backColor, c); }
 
-void Window::setIcon(PicturePtr icon)
-{
-    icon_ = std::move(icon);
-    touch();
-}
+void Window::setIcon(PicturePtr icon) { assign(icon_, std::move(icon)); }
 
-void Window::setPicture(PicturePtr picture)
-{
-    picture_ = std::move(picture);
-    touch();
-}
+void Window::setPicture(PicturePtr picture) { assign(picture_, std::move(picture)); }
 
 namespace {
 

@@ -141,6 +141,15 @@ private:
     void addMenu(Menu& m);
     void removeMenu(Menu& m);
     void touch() { ++revision_; }
+    // As Control::assign, for the window's own properties.
+    template <class T, class V>
+    bool assign(T& property, V&& value)
+    {
+        if (property == value) return false;
+        property = std::forward<V>(value);
+        touch();
+        return true;
+    }
     void setClientSize(Twips w, Twips h);
     void haltTimers();
 

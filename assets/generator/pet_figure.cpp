@@ -181,12 +181,17 @@ void drawFace(Canvas& scene, QPointF head, const FrontBuild& b, const PetLook& l
 void drawFrontPet(Canvas& scene, QPointF head, const FrontBuild& b, const PetLook& look, const Limbs& limbs)
 {
     const QPointF bodyCentre = head + QPointF(0, b.bodyDrop);
-    for (const auto& [foot, side] : {std::pair{limbs.leftFoot, -1}, std::pair{limbs.rightFoot, 1}}) {
+    // Plain variables, not structured bindings: lambdas capture those only from Clang 16.
+    for (const auto& footAndSide : {std::pair{limbs.leftFoot, -1}, std::pair{limbs.rightFoot, 1}}) {
+        const auto foot = footAndSide.first;
+        const int side = footAndSide.second;
         if (!foot) continue;
         const QPointF hip = bodyCentre + QPointF(side * b.bodyRx * 0.45, b.bodyRy * 0.7);
         part(scene, look.line, [&](Canvas& c) { limb(c, hip, head + *foot, b.limb, look.body, b.limb * 1.1); });
     }
-    for (const auto& [hand, side] : {std::pair{limbs.leftHand, -1}, std::pair{limbs.rightHand, 1}}) {
+    for (const auto& handAndSide : {std::pair{limbs.leftHand, -1}, std::pair{limbs.rightHand, 1}}) {
+        const QPointF hand = handAndSide.first;
+        const int side = handAndSide.second;
         const QPointF shoulder = bodyCentre + QPointF(side * b.bodyRx * 0.5, -b.bodyRy * 0.45);
         part(scene, look.line, [&](Canvas& c) { limb(c, shoulder, head + hand, b.limb, look.body, b.limb * 0.95); });
     }

@@ -68,3 +68,26 @@ TEST(ProgramEnd, APictureFileThatDoesNotDecodeEndsTheGame)
     EXPECT_TRUE(t.game.ended());
     EXPECT_EQ(t.dialogs.texts(), std::vector<std::string>{"Invalid picture: c:\\quibboimg\\broken.bmp"});
 }
+
+// A picture named by the player's input may be missing, outside the asset folder
+// or broken: the load says no, the image keeps its picture and the game goes on.
+TEST(ProgramEnd, APictureLoadThatMayFailKeepsTheGameAndThePicture)
+{
+    TestGame t;
+    tk::testing::writeBmp(t.assetDir() / "Good.bmp", 52, 45);
+    std::ofstream(t.assetDir() / "broken.bmp") << "not a picture";
+    Probe& p = t.game.window<Probe>();
+    p.Front.onClick = [&] {
+        EXPECT_TRUE(p.Front.tryLoadPicture("c:\\quibboimg\\good.bmp"));
+        const tk::PicturePtr good = p.Front.picture();
+        ASSERT_NE(good, nullptr);
+        for (const char* name : {"c:\\quibboimg\\nosuch.bmp", "c:\\quibboimg\\broken.bmp",
+                                 "c:\\quibboimg\\..\\Good.bmp", "c:\\quibboimg\\sub/Good.bmp", "d:\\Good.bmp"}) {
+            EXPECT_FALSE(p.Front.tryLoadPicture(name)) << name;
+            EXPECT_EQ(p.Front.picture(), good) << name;
+        }
+    };
+    p.Front.click();
+    EXPECT_FALSE(t.game.ended());
+    EXPECT_TRUE(t.dialogs.messages().empty());
+}
