@@ -3,12 +3,14 @@
 #include "killing/form2.h"
 #include "pet/main_title.h"
 #include "school/form7.h"
+#include "spacewar/form6.h"
 
 // The windows the main window opens by name ("Form2", "Form5", ...) join here,
 // one line each, as they become part of the game.
 void registerWindows(tk::Game& game)
 {
     game.registerWindow<killing::Form2>();
+    game.registerWindow<spacewar::Form6>();
     game.registerWindow<school::Form7>();
 }
 

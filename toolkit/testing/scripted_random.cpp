@@ -5,7 +5,7 @@ namespace tk::testing {
 float ScriptedRandom::next()
 {
     ++draws_;
-    if (script_.empty()) return fallback_.next();
+    if (script_.empty()) return always_ ? *always_ : fallback_.next();
     const float r = script_.front();
     script_.pop_front();
     return r;

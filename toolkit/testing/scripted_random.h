@@ -1,16 +1,19 @@
 #pragma once
 // A random source for tests: the numbers the test lists, then a fixed seeded
-// sequence. It counts the reseeds.
+// sequence, or one number for ever once the test sets it. It counts the reseeds.
 
 #include "common/random.h"
 
 #include <deque>
+#include <optional>
 
 namespace tk::testing {
 
 class ScriptedRandom : public qb::RandomSource {
 public:
     void push(float r) { script_.push_back(r); }
+    // Once the script runs out, every draw gives r.
+    void thenAlways(float r) { always_ = r; }
     int reseeds() const { return reseeds_; }
     int draws() const { return draws_; }
 
@@ -19,6 +22,7 @@ public:
 
 private:
     std::deque<float> script_;
+    std::optional<float> always_;
     qb::ClockSeededRandom fallback_{12345, [] { return std::uint64_t{0}; }};
     int reseeds_ = 0;
     int draws_ = 0;
