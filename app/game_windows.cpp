@@ -2,6 +2,8 @@
 
 #include "killing/form2.h"
 #include "pet/main_title.h"
+#include "scenes/form11.h"
+#include "scenes/form14.h"
 #include "school/form7.h"
 #include "spacewar/form6.h"
 
@@ -12,6 +14,8 @@ void registerWindows(tk::Game& game)
     game.registerWindow<killing::Form2>();
     game.registerWindow<spacewar::Form6>();
     game.registerWindow<school::Form7>();
+    game.registerWindow<scenes::Form11>();
+    game.registerWindow<scenes::Form14>();
 }
 
 void startGame(tk::Game& game) { game.show<pet::MainTitle>(); }
