@@ -1,5 +1,6 @@
 #include "app/game_windows.h"
 
+#include "ending/you_win.h"
 #include "killing/form2.h"
 #include "pet/main_title.h"
 #include "scenes/form11.h"
@@ -12,6 +13,7 @@
 void registerWindows(tk::Game& game)
 {
     game.registerWindow<killing::Form2>();
+    game.registerWindow<ending::YouWin>();
     game.registerWindow<spacewar::Form6>();
     game.registerWindow<school::Form7>();
     game.registerWindow<scenes::Form11>();
