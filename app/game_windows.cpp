@@ -3,6 +3,7 @@
 #include "ending/you_win.h"
 #include "killing/form2.h"
 #include "pet/main_title.h"
+#include "race/form5.h"
 #include "scenes/form11.h"
 #include "scenes/form14.h"
 #include "school/form7.h"
@@ -14,6 +15,7 @@ void registerWindows(tk::Game& game)
 {
     game.registerWindow<killing::Form2>();
     game.registerWindow<ending::YouWin>();
+    game.registerWindow<race::Form5>();
     game.registerWindow<spacewar::Form6>();
     game.registerWindow<school::Form7>();
     game.registerWindow<scenes::Form11>();

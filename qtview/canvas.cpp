@@ -4,7 +4,10 @@
 #include "qtview/pixels.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <unordered_set>
 
 namespace qtview {
 
@@ -14,12 +17,41 @@ Canvas::Canvas(QWidget* parent, const WindowLink& link) : QWidget(parent), link_
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Canvas::paintEvent(QPaintEvent*)
+void Canvas::markChanged(const tk::Window& w, std::uint64_t seen)
+{
+    QRegion changed;
+    std::unordered_set<std::uint64_t> present;
+    for (const tk::Drawn* d : w.drawnBackToFront()) {
+        present.insert(d->id());
+        const auto [at, added] = painted_.try_emplace(d->id());
+        if (!added && d->revision() <= seen) continue;
+        const QRect now = footprint(*d);
+        changed += at->second;
+        changed += now;
+        at->second = now;
+    }
+    for (auto it = painted_.begin(); it != painted_.end();) {
+        if (present.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        changed += it->second;
+        it = painted_.erase(it);
+    }
+    if (!everMarked_ || w.surfaceRevision() > seen) changed = rect();
+    everMarked_ = true;
+    if (changed.isEmpty()) return;
+    unpainted_ += changed;
+    update(changed);
+}
+
+void Canvas::paintEvent(QPaintEvent* event)
 {
     const tk::Window* w = link_.window();
     if (!w) return;
+    unpainted_ -= event->region();
     QPainter p(this);
-    paintWindow(p, *w);
+    paintWindow(p, *w, event->rect());
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event)

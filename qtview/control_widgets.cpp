@@ -75,8 +75,10 @@ void updateScrollBar(QScrollBar& s, const tk::ScrollBar& b)
 {
     // A bar whose min lies above its max runs the other way.
     s.setRange(std::min(b.min(), b.max()), std::max(b.min(), b.max()));
-    s.setInvertedAppearance(b.min() > b.max());
-    s.setInvertedControls(b.min() > b.max());
+    const bool inverted = b.min() > b.max();
+    // Qt repaints the bar on every call of this one, changed or not.
+    if (s.invertedAppearance() != inverted) s.setInvertedAppearance(inverted);
+    s.setInvertedControls(inverted);
     s.setSingleStep(b.smallChange());
     s.setPageStep(b.largeChange());
     // A thumb the player holds stays where he holds it.

@@ -119,9 +119,30 @@ void paintLine(QPainter& p, const tk::Line& l)
     p.drawLine(pixelPoint(l.x1(), l.y1()), pixelPoint(l.x2(), l.y2()));
 }
 
+QRect lineFootprint(const tk::Line& l)
+{
+    // The pen reaches past both ends and to either side by half its width.
+    const int reach = std::max(1, l.lineWidth()) / 2 + 1;
+    return QRect(pixelPoint(l.x1(), l.y1()), pixelPoint(l.x2(), l.y2()))
+        .normalized()
+        .adjusted(-reach, -reach, reach, reach);
+}
+
 }  // namespace
 
-void paintWindow(QPainter& p, const tk::Window& w)
+QRect footprint(const tk::Drawn& d)
+{
+    if (!d.visible()) return {};
+    switch (d.kind()) {
+    case tk::Kind::Label:
+    case tk::Kind::Image:
+    case tk::Kind::Shape: return pixelRect(static_cast<const tk::Boxed&>(d).rect());
+    case tk::Kind::Line: return lineFootprint(static_cast<const tk::Line&>(d));
+    default: return {};
+    }
+}
+
+void paintWindow(QPainter& p, const tk::Window& w, const QRect& dirty)
 {
     p.fillRect(p.window(), toQColor(w.backColor()));
     if (const auto* picture = dynamic_cast<const QtPicture*>(w.picture().get())) p.drawImage(0, 0, picture->image());
@@ -130,7 +151,7 @@ void paintWindow(QPainter& p, const tk::Window& w)
         p.drawPoint(at.first, at.second);
     }
     for (const tk::Drawn* d : w.drawnBackToFront()) {
-        if (!d->visible()) continue;
+        if (!footprint(*d).intersects(dirty)) continue;
         switch (d->kind()) {
         case tk::Kind::Label: paintLabel(p, static_cast<const tk::Label&>(*d)); break;
         case tk::Kind::Image: paintImage(p, static_cast<const tk::Image&>(*d)); break;

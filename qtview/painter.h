@@ -6,10 +6,17 @@
 
 #include "toolkit/window.h"
 
+#include <QRect>
+
 class QPainter;
 
 namespace qtview {
 
-void paintWindow(QPainter& p, const tk::Window& w);
+// Paints the window where it meets `dirty`; controls wholly outside it are skipped.
+void paintWindow(QPainter& p, const tk::Window& w, const QRect& dirty);
+
+// The pixels a control's painting here may touch: empty for a hidden control and
+// for one that is a widget or shows nothing.
+QRect footprint(const tk::Drawn& d);
 
 }  // namespace qtview

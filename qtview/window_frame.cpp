@@ -53,18 +53,19 @@ void WindowFrame::sync()
 {
     const tk::Window* w = link_.window();
     if (!w || (synced_ && w->revision() == seen_)) return;
+    const std::uint64_t seen = seen_;
     synced_ = true;
     seen_ = w->revision();
     applyWindow(*w);
     if (menus_) menus_->sync(*w);
     widgets_.sync(*w);
-    canvas_->update();
+    canvas_->markChanged(*w, seen);
 }
 
 void WindowFrame::drawNow()
 {
     sync();
-    canvas_->repaint();
+    canvas_->paintMarkedNow();
 }
 
 void WindowFrame::detach() { link_.detach(); }

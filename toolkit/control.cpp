@@ -19,6 +19,7 @@ std::uint64_t nextControlId()
 Control::Control(Window& window, std::string name) : window_(window), name_(std::move(name)), id_(nextControlId())
 {
     window_.adopt(*this);
+    revision_ = window_.revision();
 }
 
 Control::Control(ArrayBase& array, int index)
@@ -26,6 +27,7 @@ Control::Control(ArrayBase& array, int index)
 {
     array.attach(index, *this);
     window_.adopt(*this);
+    revision_ = window_.revision();
 }
 
 Control::~Control()
@@ -36,7 +38,7 @@ Control::~Control()
 
 Game& Control::game() const { return window_.game(); }
 
-void Control::changed() { window_.touch(); }
+void Control::changed() { revision_ = window_.touch(); }
 
 void Control::raiseClick(const std::function<void()>& own)
 {

@@ -73,6 +73,9 @@ public:
     // Unique for the run of the program: the view keys its widgets by it.
     std::uint64_t id() const { return id_; }
     virtual Kind kind() const = 0;
+    // The window's revision at this control's last change (or its making): the
+    // view redraws a control whose revision is newer than the one it last drew.
+    std::uint64_t revision() const { return revision_; }
 
 protected:
     Control(Window& window, std::string name);
@@ -99,6 +102,7 @@ private:
     std::string name_;
     int index_ = -1;
     std::uint64_t id_;
+    std::uint64_t revision_ = 0;
 };
 
 // A control with a place in the stacking order, visible or hidden.

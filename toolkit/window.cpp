@@ -20,11 +20,17 @@ Window::~Window() = default;
 
 void Window::setCaption(std::string caption) { assign(p_.caption, std::move(caption)); }
 
-void Window::setBackColor(Color c) { assign(p_.backColor, c); }
+void Window::setBackColor(Color c)
+{
+    if (assign(p_.backColor, c)) surfaceChanged();
+}
 
 void Window::setIcon(PicturePtr icon) { assign(icon_, std::move(icon)); }
 
-void Window::setPicture(PicturePtr picture) { assign(picture_, std::move(picture)); }
+void Window::setPicture(PicturePtr picture)
+{
+    if (assign(picture_, std::move(picture))) surfaceChanged();
+}
 
 namespace {
 
@@ -64,6 +70,7 @@ void Window::setClientSize(Twips w, Twips h)
     p_.client.width = w;
     p_.client.height = h;
     touch();
+    surfaceChanged();
     if (!closed_) Resize();
 }
 
@@ -104,6 +111,7 @@ void Window::pset(Twips x, Twips y, Color c)
         it->second = c;
     }
     touch();
+    surfaceChanged();
 }
 
 void Window::refresh()

@@ -118,6 +118,10 @@ public:
     const std::vector<Menu*>& menus() const { return menus_; }
     const std::vector<Control*>& controls() const { return controls_; }
     std::uint64_t revision() const { return revision_; }
+    // The revision at which what the window draws itself last changed: its back
+    // colour, its picture, its points or its size. Changes of controls since then
+    // are in their own revisions.
+    std::uint64_t surfaceRevision() const { return surfaceRevision_; }
 
 protected:
     virtual void Load() {}
@@ -140,7 +144,8 @@ private:
     void removeDrawn(Drawn& d);
     void addMenu(Menu& m);
     void removeMenu(Menu& m);
-    void touch() { ++revision_; }
+    std::uint64_t touch() { return ++revision_; }
+    void surfaceChanged() { surfaceRevision_ = revision_; }
     // As Control::assign, for the window's own properties.
     template <class T, class V>
     bool assign(T& property, V&& value)
@@ -163,6 +168,7 @@ private:
     std::vector<Menu*> menus_;
     Points points_;
     std::uint64_t revision_ = 0;
+    std::uint64_t surfaceRevision_ = 0;
     bool shown_ = false;
     bool everShown_ = false;
     bool closed_ = false;

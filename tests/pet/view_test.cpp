@@ -4,6 +4,8 @@
 #include "qtview/qt_view.h"
 #include "toolkit/testing/test_game.h"
 
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 #include <QWidget>
 
@@ -12,6 +14,26 @@
 using pet::Form1;
 
 namespace {
+
+// Notes every paint of a widget and the area it covered.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* w) : widget_(w) { w->installEventFilter(this); }
+    ~PaintRecorder() override { widget_->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++paints;
+            area += static_cast<QPaintEvent*>(e)->region();
+        }
+        return false;
+    }
+    int paints = 0;
+    QRegion area;
+
+private:
+    QWidget* widget_;
+};
 
 // The main window through the real Qt view, with the game's own pictures.
 class PetView : public ::testing::Test {
@@ -25,7 +47,8 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view.topLevelOf(f)));
         return grab();
     }
-    QImage grab() { return view.topLevelOf(t.game.window<Form1>())->findChild<QWidget*>("canvas")->grab().toImage(); }
+    QWidget* canvas() { return view.topLevelOf(t.game.window<Form1>())->findChild<QWidget*>("canvas"); }
+    QImage grab() { return canvas()->grab().toImage(); }
     QImage layoutImage(const assets::LayoutPicture& p)
     {
         const tk::PicturePtr picture = pictures.embedded(p.name);
@@ -77,4 +100,37 @@ TEST_F(PetView, TheIconHasATransparentGround)
     EXPECT_EQ(img.size(), QSize(32, 32));
     EXPECT_EQ(img.pixelColor(0, 0).alpha(), 0);
     EXPECT_EQ(img.pixelColor(16, 16).alpha(), 255);
+}
+
+// A pet is left open for hours: at rest, nothing is painted after the first
+// paint, and a blinking lamp repaints itself once per blink and nothing else.
+TEST_F(PetView, APetAtRestPaintsOnlyTheBlinkingLamp)
+{
+    shownMainWindow();
+    Form1& f = t.game.window<Form1>();
+    t.advance(4000);  // born, and the check-up has shown the resting picture
+    QTest::qWait(30);
+
+    // Ten seconds in steps, Qt painting after each; returns how often the lamp changed.
+    const auto tenSeconds = [&] {
+        int lampChanges = 0;
+        for (int step = 0; step < 100; ++step) {
+            const qb::Color lamp = f.Shape1.fillColor();
+            t.advance(100);
+            QCoreApplication::processEvents();
+            lampChanges += f.Shape1.fillColor() != lamp;
+        }
+        return lampChanges;
+    };
+    {
+        PaintRecorder seen(canvas());
+        tenSeconds();
+        EXPECT_EQ(seen.paints, 0);
+    }
+    t.game.vars<pet::Form1Vars>().Money = 19;
+    PaintRecorder seen(canvas());
+    const int blinks = tenSeconds();
+    EXPECT_GT(blinks, 15);
+    EXPECT_EQ(seen.paints, blinks);
+    EXPECT_EQ(seen.area, QRegion(3105 / 15, 180 / 15, 315 / 15, 315 / 15));
 }
