@@ -34,6 +34,17 @@ std::string describe(int error, const std::filesystem::path& file)
     return std::string(std::strerror(error)) + " (" + file.string() + ")";
 }
 
+// A path that exists but is not a regular file (a folder, a named pipe) is no
+// record file: a pipe would swallow a save, or block a load, without a word.
+std::optional<std::string> notARegularFile(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::status(file, ec);
+    if (!std::filesystem::exists(st) || std::filesystem::is_regular_file(st)) return std::nullopt;
+    if (std::filesystem::is_directory(st)) return describe(EISDIR, file);
+    return "Not a regular file (" + file.string() + ")";
+}
+
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -95,6 +106,7 @@ std::optional<Value> decodeRecord(std::span<const std::uint8_t> bytes)
 
 std::variant<RecordsRead, std::string> readRecords(const std::filesystem::path& file, int count)
 {
+    if (auto refused = notARegularFile(file)) return *refused;
     File f(std::fopen(file.c_str(), "rb"));
     if (!f) return describe(errno, file);
 
@@ -130,6 +142,7 @@ std::optional<std::string> writeRecords(const std::filesystem::path& file, const
         records.push_back(*r);
     }
 
+    if (auto refused = notARegularFile(file)) return refused;
     File f(std::fopen(file.c_str(), "r+b"));
     if (!f && errno == ENOENT) f.reset(std::fopen(file.c_str(), "w+b"));
     if (!f) return describe(errno, file);

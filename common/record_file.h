@@ -36,6 +36,7 @@ struct RecordsRead {
 };
 
 // Reads records 1 to `count`; the text of the error when the file cannot be read.
+// Both calls refuse a path that exists but is not a regular file.
 std::variant<RecordsRead, std::string> readRecords(const std::filesystem::path& file, int count);
 
 // Writes `values` into records 1 to n. A missing file is created, an existing one

@@ -9,6 +9,7 @@
 #include "common/record_file.h"
 #include "pet/form1.h"
 
+#include <cmath>
 #include <filesystem>
 
 namespace pet {
@@ -18,7 +19,12 @@ namespace {
 constexpr const char* kSavedPet = "c:\\quibboimg\\data.dat";
 constexpr int kRecords = 5;
 
-// What Save writes: four numbers (or empty) and the age as a text.
+constexpr int kCrapsRecord = 3;  // from 0
+constexpr double kMostCraps = 4;  // the fourth dropping kills
+
+// What Save writes: four finite numbers (or empty), the droppings among them a
+// whole number from 0 to 4, and the age as a text. Anything else would show as "NAN%" or
+// leave a pet that can no longer die.
 bool isSavedPet(const std::vector<std::optional<qb::Value>>& records)
 {
     for (int i = 0; i < kRecords; ++i) {
@@ -26,6 +32,10 @@ bool isSavedPet(const std::vector<std::optional<qb::Value>>& records)
         if (!r) return false;
         const bool isAge = i == kRecords - 1;
         if (isAge ? !r->isText() : r->isText()) return false;
+        if (!r->isNumber()) continue;
+        if (!std::isfinite(r->num())) return false;
+        const double n = r->num();
+        if (i == kCrapsRecord && (n < 0 || n > kMostCraps || n != std::floor(n))) return false;
     }
     return true;
 }
@@ -45,15 +55,19 @@ void Form1::save()
 
 void Form1::load()
 {
-    const std::optional<std::filesystem::path> file = game().assets().existing(kSavedPet);
+    const std::filesystem::path file = *game().assets().locate(kSavedPet);
     std::error_code ec;
-    if (!file || std::filesystem::file_size(*file, ec) == 0) {
+    if (!std::filesystem::exists(file, ec)) {
         game().msgBox("There is no saved pet to load.");
         return;
     }
-    const auto read = qb::readRecords(*file, kRecords);
+    const auto read = qb::readRecords(file, kRecords);
     if (const std::string* error = std::get_if<std::string>(&read)) {
         game().msgBox("The saved pet could not be loaded: " + *error);
+        return;
+    }
+    if (std::get<qb::RecordsRead>(read).fileSize == 0) {
+        game().msgBox("There is no saved pet to load.");
         return;
     }
     const std::vector<std::optional<qb::Value>>& r = std::get<qb::RecordsRead>(read).records;

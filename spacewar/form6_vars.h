@@ -13,10 +13,10 @@ namespace spacewar {
 using InFlight = std::array<qb::Value, 11>;
 
 // The lowest free slot from 1 to slotCount, or 0 when every slot flies.
-inline int firstFreeSlot(const InFlight& slots, const qb::Value& slotCount)
+inline int firstFreeSlot(const InFlight& side, const qb::Value& slotCount)
 {
     for (int i = 1; i <= slotCount.num(); ++i)
-        if (slots[i] == 0) return i;
+        if (side[i] == 0) return i;
     return 0;
 }
 

@@ -104,7 +104,7 @@ PicturePtr Game::loadPicture(std::string_view gamePath)
 {
     std::string whyNot;
     PicturePtr picture = findPicture(gamePath, whyNot);
-    if (!picture) fail(whyNot + std::string(gamePath));
+    if (!picture) fail(whyNot);
     return picture;
 }
 
@@ -119,14 +119,16 @@ PicturePtr Game::findPicture(std::string_view gamePath, std::string& whyNot)
     const std::string key = qb::toLower(gamePath);
     if (const auto it = pictures_.find(key); it != pictures_.end()) return it->second;
 
+    // The message names the real file, the one the player must restore.
     const auto file = assets_.existing(gamePath);
     if (!file) {
-        whyNot = "File not found: ";
+        const auto missing = assets_.locate(gamePath);
+        whyNot = "File not found: " + (missing ? missing->string() : std::string(gamePath));
         return nullptr;
     }
     PicturePtr picture = services_.pictures.load(*file);
     if (!picture) {
-        whyNot = "Invalid picture: ";
+        whyNot = "Invalid picture: " + file->string();
         return nullptr;
     }
     pictures_.emplace(key, picture);

@@ -3,13 +3,15 @@
 # birth, Alt+E opens the Events menu and F feeds the pet; the eating frames then
 # show on the device's screen. Frames 1 to 3 stand 700 ms each; the fourth
 # stays only until the next check-up, which may come at once, so it is not
-# required.
+# required. The device's screen is sampled all through the meal and the
+# samples are compared afterwards, so no frame is missed on a busy machine.
 #
-#   feed_by_keyboard.sh ASSET_DIR SHOT_DIR
+#   feed_by_keyboard.sh ASSET_DIR SHOT_DIR SAMPLER
 set -euo pipefail
 here="$(dirname "$0")"
-assets="$1" shots="$2"
-mkdir -p "$shots"
+assets="$1" shots="$2" sampler="$3"
+rm -rf "$shots"
+mkdir -p "$shots/meal"
 
 # The title's five seconds and the birth's three: the last birth frame, then
 # the resting picture on the device, say the pet is born and the menu open.
@@ -28,14 +30,17 @@ xdotool windowfocus --sync "$main"
 xdotool key alt+e
 sleep 0.5
 import -window root "$shots/menu.png"
+w="$(identify -format '%w' "$assets/Eating1.bmp")"
+h="$(identify -format '%h' "$assets/Eating1.bmp")"
+"$sampler" 239 252 "$w" "$h" 20 4000 "$shots/meal" &
+sampling=$!
 xdotool key f
+wait "$sampling"
 
 seen=()
-for i in $(seq 1 16); do
-    sleep 0.25
-    import -window root "$shots/$i.png"
+for sample in "$shots"/meal/*.ppm; do
     for frame in 1 2 3 4; do
-        "$here/region_matches.sh" "$shots/$i.png" 239 252 "$assets/Eating$frame.bmp" 2>/dev/null && seen[$frame]=1
+        "$here/region_matches.sh" "$sample" 0 0 "$assets/Eating$frame.bmp" 2>/dev/null && seen[$frame]=1
     done
 done
 echo "eating frames seen: ${!seen[*]}"

@@ -8,12 +8,14 @@
 #                     [--pixel X,Y,RRGGBB]... [--act 'shell command'] [--expect-exit]
 #
 # --act runs after the screenshot, with DISPLAY and WID (the window) set, say to
-# click with xdotool. With --expect-exit the program must then end by itself;
-# otherwise it is sent SIGTERM and must end from that.
+# click with xdotool. With --expect-exit the program must then end by itself
+# with status 0; otherwise it is sent SIGTERM and must end from that. Either
+# way the test fails when the program's standard error holds a sanitizer
+# report; that output is shown at the end.
 set -euo pipefail
-
+here="$(cd "$(dirname "$0")" && pwd)"
 if [ "${1:-}" != "--inside" ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$@"
+    exec "$here/../with_xvfb.sh" 1024x768x24 bash "$0" --inside "$@"
 fi
 shift
 
@@ -34,7 +36,11 @@ done
 [ -n "$exe" ] && [ -n "$assets" ] && [ -n "$caption" ] && [ -n "$shot" ] || { echo "missing argument" >&2; exit 2; }
 
 home="$(mktemp -d)"
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
+pid=""
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
+
+# The system's D-Bus library keeps memory to the end of the program: not ours.
+export LSAN_OPTIONS="suppressions=$here/../lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 cp "$exe" "$home/"
 cp -r "$assets" "$home/quibboimg"
 "$home/$(basename "$exe")" >"$home/stdout.log" 2>"$home/stderr.log" &
@@ -61,7 +67,10 @@ for p in "${pixels[@]}"; do
     fi
 done
 
-[ -z "$act" ] || bash -c "$act"
+if [ -n "$act" ] && ! bash -c "$act"; then
+    echo "the action failed: $act" >&2
+    failed=1
+fi
 
 ended_within() {
     for _ in $(seq 1 "$(($1 * 10))"); do
@@ -70,10 +79,33 @@ ended_within() {
     done
     return 1
 }
+# The status the program must end with: 0 when it ends by itself, else that of SIGTERM.
+want_status=0
 if [ "$expect_exit" = 1 ]; then
     ended_within 10 || { echo "the program did not end by itself" >&2; failed=1; }
 else
+    want_status=$((128 + 15))
     kill -TERM "$pid"
     ended_within 5 || { echo "the program ignored SIGTERM" >&2; failed=1; }
+fi
+status=0
+if kill -0 "$pid" 2>/dev/null; then
+    kill -KILL "$pid"
+    wait "$pid" || true
+else
+    wait "$pid" || status=$?
+    if [ "$status" != "$want_status" ]; then
+        echo "the program ended with status $status, not $want_status" >&2
+        failed=1
+    fi
+fi
+pid=""
+if grep -qE "^(==[0-9]+==ERROR: [A-Za-z]+Sanitizer|SUMMARY: [A-Za-z]+Sanitizer)|runtime error: " "$home/stderr.log"; then
+    echo "the program's standard error holds a sanitizer report" >&2
+    failed=1
+fi
+if [ -s "$home/stderr.log" ]; then
+    echo "--- the program's standard error:"
+    cat "$home/stderr.log"
 fi
 exit "$failed"

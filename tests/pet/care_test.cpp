@@ -72,36 +72,45 @@ TEST(Feeding, FourFramesAndTheMealOnTheFourth)
 }
 
 // With EatTol 2 the second meal starts the dropping sequence: Ate back to 0, a new
-// EatTol drawn, eating frame 4 still shown; a dropping lies 2500 ms later.
+// EatTol drawn, eating frame 4 still shown, a sleep or an exercise begun during
+// the meal stopped; a dropping lies 2500 ms later.
 TEST(Droppings, TheMealThatCompletesEatTolStartsTheSequence)
 {
-    CaredPet t(0.0f);
-    ASSERT_EQ(t.vars().EatTol.num(), 2);
-    t.meal();
-    EXPECT_EQ(t.vars().Ate.str(), "1");
-    t.random.push(0.5f);  // the next EatTol: 3
-    t.f().menu5.click();  // sleep during the meal: the meal tick stops it too
-    t.f().menu2.click();
-    t.advance(2800);
-    EXPECT_EQ(t.vars().Ate.str(), "0");
-    EXPECT_TRUE(t.vars().EatTol.sameAs(qb::Value::single(3)));
-    EXPECT_EQ(t.petPicture(), "Eating4.bmp");
-    EXPECT_FALSE(t.f().Timer5.enabled());
-    EXPECT_TRUE(t.f().Timer10.enabled());
+    struct Case {
+        const char* during;
+        tk::Menu Form1::*command;
+        tk::Timer Form1::*timer;
+    };
+    for (const Case& c : {Case{"sleep", &Form1::menu5, &Form1::Timer5}, Case{"exercise", &Form1::menu3, &Form1::Timer3}}) {
+        SCOPED_TRACE(c.during);
+        CaredPet t(0.0f);
+        ASSERT_EQ(t.vars().EatTol.num(), 2);
+        t.meal();
+        EXPECT_EQ(t.vars().Ate.str(), "1");
+        t.random.push(0.5f);  // the next EatTol: 3
+        t.f().menu2.click();
+        (t.f().*c.command).click();
+        t.advance(2800);
+        EXPECT_EQ(t.vars().Ate.str(), "0");
+        EXPECT_TRUE(t.vars().EatTol.sameAs(qb::Value::single(3)));
+        EXPECT_EQ(t.petPicture(), "Eating4.bmp");
+        EXPECT_FALSE((t.f().*c.timer).enabled());
+        EXPECT_TRUE(t.f().Timer10.enabled());
 
-    const std::int64_t start = t.clock.nowMs();
-    for (int frame = 1; frame <= 4; ++frame) {
+        const std::int64_t start = t.clock.nowMs();
+        for (int frame = 1; frame <= 4; ++frame) {
+            t.advance(500);
+            EXPECT_EQ(t.petPicture(), "QuibboCrap" + std::to_string(frame) + ".bmp");
+        }
+        EXPECT_FALSE(t.f().Crapy[0].visible());
         t.advance(500);
-        EXPECT_EQ(t.petPicture(), "QuibboCrap" + std::to_string(frame) + ".bmp");
+        EXPECT_EQ(t.vars().Craps.str(), "1");
+        EXPECT_EQ(effectsAfter(t, start), std::vector<std::string>{"poop.wav"});
+        EXPECT_FALSE(t.f().Timer10.enabled());
+        t.advance(1000);
+        EXPECT_TRUE(t.f().Crapy[0].visible());
+        EXPECT_EQ(t.petPicture(), "normal.bmp");
     }
-    EXPECT_FALSE(t.f().Crapy[0].visible());
-    t.advance(500);
-    EXPECT_EQ(t.vars().Craps.str(), "1");
-    EXPECT_EQ(effectsAfter(t, start), std::vector<std::string>{"poop.wav"});
-    EXPECT_FALSE(t.f().Timer10.enabled());
-    t.advance(1000);
-    EXPECT_TRUE(t.f().Crapy[0].visible());
-    EXPECT_EQ(t.petPicture(), "normal.bmp");
 }
 
 // Exercise: the second picture first and silent, then the first with the sound.
@@ -174,7 +183,8 @@ TEST(Sleeping, SnoresEveryThirdTickAndRestsTheValues)
     EXPECT_NEAR(t.vars().Strength.num(), 50.6, 1e-9);
 }
 
-// Exercise and sleep exclude each other; a meal may run beside either.
+// Exercise and sleep exclude each other; Feed stops both, though either may
+// start again beside the meal.
 TEST(Care, CommandsStopTheActivitiesTheyReplace)
 {
     CaredPet t;
@@ -183,6 +193,8 @@ TEST(Care, CommandsStopTheActivitiesTheyReplace)
     f.menu5.click();
     EXPECT_FALSE(f.Timer3.enabled());
     EXPECT_TRUE(f.Timer5.enabled());
+    f.menu2.click();
+    EXPECT_FALSE(f.Timer5.enabled());
     f.menu3.click();
     EXPECT_TRUE(f.Timer3.enabled());
     EXPECT_FALSE(f.Timer5.enabled());
@@ -212,7 +224,10 @@ TEST(Droppings, EachCountedClickCleansOneForFiveDollars)
     EXPECT_EQ(t.vars().Money.str(), "80");
 
     t.advance(1000);
+    ASSERT_FALSE(t.f().Crapy[0].visible());
+    t.vars().Craps = 1;  // a new dropping, not shown before the next check-up
     t.f().clickAt(2700, 2500);  // where the hidden Crapy(0) lies
+    EXPECT_EQ(t.vars().Craps.str(), "1");
     EXPECT_EQ(t.vars().Money.str(), "80");
 }
 

@@ -133,10 +133,15 @@ TEST(CheckUp, EveryCauseOfDeathWritesItsReason)
         t.vars().Energy = c.energy;
         t.vars().Strength = c.strength;
         t.vars().Craps = c.craps;
+        for (tk::Timer* underWay : {&t.f().Timer4, &t.f().Timer5}) {  // a meal and a sleep
+            underWay->setInterval(0);  // enabled, but no ticks of their own
+            underWay->setEnabled(true);
+        }
         t.advance(1000);
         EXPECT_EQ(t.f().DataLbl.caption(), c.reason);
         EXPECT_FALSE(t.f().menu1.enabled());
-        EXPECT_FALSE(t.f().Timer2.enabled());
+        for (tk::Timer* stopped : {&t.f().Timer2, &t.f().Timer4, &t.f().Timer5})
+            EXPECT_FALSE(stopped->enabled()) << stopped->name();
         EXPECT_TRUE(t.f().Timer9.enabled());
     }
 }
@@ -208,9 +213,25 @@ TEST(DeathSequence, AClosedMainWindowIsBuiltAgainFirst)
 
 // Money 20 satisfies neither warning test; 19 starts the blink within a second,
 // with a beep and a colour change every 500 ms; 21 stops it, the lamp keeping
-// its last colour.
+// its last colour. Energy and strength meet the same two bounds.
 TEST(Warning, BlinksBelowTwentyAndStopsAboveIt)
 {
+    for (qb::Value pet::Form1Vars::*value : {&pet::Form1Vars::Energy, &pet::Form1Vars::Strength}) {
+        BornPet t;
+        t.vars().*value = 20;
+        t.advance(1000);
+        EXPECT_FALSE(t.f().Timer2.enabled());
+        t.vars().*value = 19;
+        t.advance(1000);
+        EXPECT_TRUE(t.f().Timer2.enabled());
+        t.vars().*value = 20;
+        t.advance(1000);
+        EXPECT_TRUE(t.f().Timer2.enabled());
+        t.vars().*value = 21;
+        t.advance(1000);
+        EXPECT_FALSE(t.f().Timer2.enabled());
+    }
+
     BornPet t;
     t.vars().Money = 20;
     t.advance(5000);

@@ -60,7 +60,7 @@ TEST(Form1, LoadSetsThePetsStartingValues)
     EXPECT_TRUE(t.game.vars<killing::Form2Vars>().Speed.sameAs(qb::Value::integer(100)));
     EXPECT_TRUE(v.WhenDeath.sameAs(qb::Value::single(15)));
     EXPECT_TRUE(v.EatTol.sameAs(qb::Value::single(4)));
-    EXPECT_EQ(t.random.reseeds(), 1);
+    EXPECT_EQ(t.random.calls(), "sdd");  // seeded once, before the two draws
     EXPECT_TRUE(v.Ate.isEmpty());
     EXPECT_TRUE(v.Craps.isEmpty());
 }
@@ -209,12 +209,23 @@ TEST(Form1, GotoSchoolClosesTheMainWindowOnlyWhenTheWalkOpens)
     EXPECT_FALSE(t.game.ended());
 }
 
+// The main window's timers go with it; with no other window the game ends.
 TEST(Form1, ClosingTheMainWindowStopsItsTimersAndEndsALoneGame)
 {
-    PetGame t;
-    t.game.show<Form1>();
-    t.form1().closeByPlayer();
-    EXPECT_TRUE(t.game.ended());
+    PetGame kept;
+    kept.game.show<Form1>();
+    kept.game.show<Keeper>();
+    kept.advance(1000);
+    ASSERT_EQ(kept.vars().Birth.str(), "2");
+    kept.form1().closeByPlayer();
+    kept.advance(5000);
+    EXPECT_EQ(kept.vars().Birth.str(), "2");  // the birth's timer ticks no more
+    EXPECT_FALSE(kept.game.ended());
+
+    PetGame lone;
+    lone.game.show<Form1>();
+    lone.form1().closeByPlayer();
+    EXPECT_TRUE(lone.game.ended());
 }
 
 // The playing field of other windows: a closed main window must not be built

@@ -6,6 +6,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 using pet::Form1;
 using pettest::PetGame;
 using qb::Value;
@@ -47,6 +49,18 @@ void writeFile(const fs::path& file, const std::vector<std::uint8_t>& bytes)
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
 }
+
+// A saved pet of five records, each given by its first bytes (tag, value).
+std::vector<std::uint8_t> savedPet(const std::vector<std::vector<std::uint8_t>>& records)
+{
+    std::vector<std::uint8_t> bytes(5 * qb::kRecordLength, 0);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        std::copy(records[i].begin(), records[i].end(), bytes.begin() + static_cast<long>(i * qb::kRecordLength));
+    return bytes;
+}
+
+const std::vector<std::uint8_t> kAge{8, 0, 1, 0, '3'};
+const std::vector<std::uint8_t> kTwo{2, 0, 2, 0};
 
 }  // namespace
 
@@ -123,8 +137,16 @@ TEST(SavedPet, ALoadThatCannotReadASavedPetChangesNothing)
     std::vector<std::uint8_t> badTag(5 * qb::kRecordLength, 0);
     badTag[2 * qb::kRecordLength] = 77;
     badTag[4 * qb::kRecordLength] = 8;
+    const std::vector<std::uint8_t> nanSingle{4, 0, 0, 0, 0xC0, 0x7F};
+    const std::vector<std::uint8_t> infiniteDouble{5, 0, 0, 0, 0, 0, 0, 0, 0xF0, 0x7F};
     const Case cases[] = {
         {"no file", std::nullopt, "There is no saved pet to load."},
+        {"money not a number", savedPet({nanSingle, kTwo, kTwo, kTwo, kAge}), "The saved pet could not be read."},
+        {"infinite energy", savedPet({kTwo, infiniteDouble, kTwo, kTwo, kAge}), "The saved pet could not be read."},
+        {"strength not a number", savedPet({kTwo, kTwo, nanSingle, kTwo, kAge}), "The saved pet could not be read."},
+        {"100 droppings", savedPet({kTwo, kTwo, kTwo, {2, 0, 100, 0}, kAge}), "The saved pet could not be read."},
+        {"-1 droppings", savedPet({kTwo, kTwo, kTwo, {2, 0, 0xFF, 0xFF}, kAge}), "The saved pet could not be read."},
+        {"half a dropping", savedPet({kTwo, kTwo, kTwo, {4, 0, 0, 0, 0x20, 0x40}, kAge}), "The saved pet could not be read."},
         {"an empty file", std::vector<std::uint8_t>{}, "There is no saved pet to load."},
         {"four records", fourRecords, "The saved pet could not be read."},
         {"a number for the age", numberAsAge, "The saved pet could not be read."},
@@ -147,20 +169,34 @@ TEST(SavedPet, ALoadThatCannotReadASavedPetChangesNothing)
     }
 }
 
-// A saved pet that cannot be written or read (here a folder stands in its
-// place) is reported with its reason; nothing changes and the game goes on.
+// A saved pet that cannot be written or read (a folder or a named pipe stands
+// in its place) is reported with its reason; nothing changes, nothing is said
+// to be saved, and the game goes on.
 TEST(SavedPet, FileErrorsAreShownAndTheGameGoesOn)
 {
-    SavingPet t;
-    fs::create_directory(t.saved());
-    const auto before = t.snapshot();
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path&);
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "Is a directory"},
+        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "Not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavingPet t;
+        c.make(t.saved());
+        const auto before = t.snapshot();
+        const std::string why = c.reason + " (" + t.saved().string() + ")";
 
-    t.f().menusave.click();
-    EXPECT_EQ(t.lastMessage(), "The pet could not be saved: Is a directory (" + t.saved().string() + ")");
-    t.f().menuload.click();
-    EXPECT_EQ(t.lastMessage(), "There is no saved pet to load.");
-    t.expectUnchanged(before);
-    EXPECT_FALSE(t.game.ended());
+        t.f().menusave.click();
+        EXPECT_EQ(t.lastMessage(), "The pet could not be saved: " + why);
+        t.f().menuload.click();
+        EXPECT_EQ(t.lastMessage(), "The saved pet could not be loaded: " + why);
+        t.expectUnchanged(before);
+        EXPECT_FALSE(t.game.ended());
+    }
 }
 
 // The folder itself gone: both commands say so and nothing of the pet changes.

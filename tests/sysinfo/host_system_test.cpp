@@ -103,12 +103,13 @@ TEST_F(HostSystemTest, MissingSettingsFilesGiveUnknown)
 // Only the screen is a device; its version and colours are the documented ones.
 TEST_F(HostSystemTest, ReportsItsVersionAndTheScreen)
 {
+    const ScopedEnv noDisplay("DISPLAY", nullptr);  // a depth known beforehand: the fallback
     sysinfo::HostSystem host(game);
     EXPECT_EQ(sysinfo::WindowsVersion(host).str(), "3.10");
     EXPECT_EQ(sysinfo::DosVersion(host).str(), "6.22");
 
     EXPECT_EQ(host.GetDeviceCaps(sysinfo::kScreenDeviceContext, sysinfo::kPlanes), 1);
-    EXPECT_EQ(host.GetDeviceCaps(sysinfo::kScreenDeviceContext, sysinfo::kBitsPixel), sysinfo::screenDepth());
+    EXPECT_EQ(host.GetDeviceCaps(sysinfo::kScreenDeviceContext, sysinfo::kBitsPixel), sysinfo::kFallbackScreenDepth);
     EXPECT_EQ(sysinfo::ColorCount(host, 2), 0);
     EXPECT_EQ(host.GetDeviceCaps(2, sysinfo::kBitsPixel), 0);
 }

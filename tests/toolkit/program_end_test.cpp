@@ -53,7 +53,7 @@ TEST(ProgramEnd, MissingPictureEndsWithAMessageNamingTheFile)
     EXPECT_TRUE(t.game.ended());
     EXPECT_FALSE(after);
     ASSERT_EQ(t.dialogs.messages().size(), 1u);
-    EXPECT_EQ(t.dialogs.messages()[0].text, "File not found: c:\\quibboimg\\Born1.bmp");
+    EXPECT_EQ(t.dialogs.messages()[0].text, "File not found: " + (t.assetDir() / "Born1.bmp").string());
     EXPECT_EQ(t.dialogs.messages()[0].title, "Quibbotron");
     EXPECT_EQ(t.sound.count(SoundEvent::Kind::Default), 1);
 }
@@ -66,7 +66,7 @@ TEST(ProgramEnd, APictureFileThatDoesNotDecodeEndsTheGame)
     p.Front.onClick = [&] { p.Front.loadPicture("c:\\quibboimg\\broken.bmp"); };
     p.Front.click();
     EXPECT_TRUE(t.game.ended());
-    EXPECT_EQ(t.dialogs.texts(), std::vector<std::string>{"Invalid picture: c:\\quibboimg\\broken.bmp"});
+    EXPECT_EQ(t.dialogs.texts(), std::vector<std::string>{"Invalid picture: " + (t.assetDir() / "broken.bmp").string()});
 }
 
 // A picture named by the player's input may be missing, outside the asset folder

@@ -1,11 +1,13 @@
 #pragma once
 // A random source for tests: the numbers the test lists, then a fixed seeded
-// sequence, or one number for ever once the test sets it. It counts the reseeds.
+// sequence, or one number for ever once the test sets it. It counts the reseeds
+// and logs every call in order.
 
 #include "common/random.h"
 
 #include <deque>
 #include <optional>
+#include <string>
 
 namespace tk::testing {
 
@@ -16,9 +18,15 @@ public:
     void thenAlways(float r) { always_ = r; }
     int reseeds() const { return reseeds_; }
     int draws() const { return draws_; }
+    // One letter a call, in order: 's' for a reseed, 'd' for a draw.
+    const std::string& calls() const { return calls_; }
 
     float next() override;
-    void seedFromClock() override { ++reseeds_; }
+    void seedFromClock() override
+    {
+        ++reseeds_;
+        calls_ += 's';
+    }
 
 private:
     std::deque<float> script_;
@@ -26,6 +34,7 @@ private:
     qb::ClockSeededRandom fallback_{12345, [] { return std::uint64_t{0}; }};
     int reseeds_ = 0;
     int draws_ = 0;
+    std::string calls_;
 };
 
 }  // namespace tk::testing
