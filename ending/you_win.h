@@ -62,9 +62,11 @@ protected:
     void Click() override;
 
 private:
-    // Our own credits; a carriage return breaks the line.
+    // Our own credits; a carriage return breaks the line. The label's top lies
+    // just inside the window at first, so the text opens with an empty line and
+    // shows nothing until it rolls.
     static constexpr const char* kCredits =
-        "Quibbotron\r\rStarring Quibbo\r\rwith Hopscotch, Chubs and Spunky\r\rThank you for playing!";
+        "\rQuibbotron\r\rStarring Quibbo\r\rwith Hopscotch, Chubs and Spunky\r\rThank you for playing!";
 
     void boxClicked();
     void explosionTick();
