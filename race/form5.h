@@ -2,7 +2,8 @@
 // The bet window: the player picks a rival and a bet from $1 up to the pet's
 // money as it was when the window was built, and OK hands both to the race
 // window, shows it and closes this one. The money changes only when the race
-// is decided. The close box hands nothing over.
+// is decided. The close box hands nothing over. An option that only has the
+// focus is not chosen: a click or an arrow key chooses.
 
 #include "assets/layout_pictures.h"
 #include "race/colors.h"

@@ -20,43 +20,29 @@ bool hits(const tk::Shape& laser, const tk::Image& jet)
 void Form6::tick()
 {
     game().randomize();
-    if (flyBlue() || flyRed()) return;
+    if (fly(BlueLaser, vars_.BlueInFlight, kLaserStep, Image2, "You Win!")) return;
+    if (fly(RedLaser, vars_.RedInFlight, -kLaserStep, Image1, "You Lose!")) return;
     chase();
     if (nearTarget()) newTarget();
     fireRed();
 }
 
-bool Form6::flyBlue()
+// Moves every laser of one side in slot order. The first hit ends the duel; a
+// laser past the edge it flies toward leaves, and its slot is free again.
+bool Form6::fly(tk::ControlArray<tk::Shape>& lasers, InFlight& inFlight, qb::Twips step, tk::Image& target,
+                const char* message)
 {
     for (int i = 1; i <= vars_.MaxLasers.num(); ++i) {
-        if (vars_.BlueInFlight[i] != 1) continue;
-        tk::Shape& laser = BlueLaser[i];
-        laser.setLeft(laser.left() + kLaserStep);
-        if (hits(laser, Image2)) {
-            fall(Image2, "You Win!");
+        if (inFlight[i] != 1) continue;
+        tk::Shape& laser = lasers[i];
+        laser.setLeft(laser.left() + step);
+        if (hits(laser, target)) {
+            fall(target, message);
             return true;
         }
-        if (laser.left() > width()) {
-            vars_.BlueInFlight[i] = 0;
-            BlueLaser.unload(i);
-        }
-    }
-    return false;
-}
-
-bool Form6::flyRed()
-{
-    for (int i = 1; i <= vars_.MaxLasers.num(); ++i) {
-        if (vars_.RedInFlight[i] != 1) continue;
-        tk::Shape& laser = RedLaser[i];
-        laser.setLeft(laser.left() - kLaserStep);
-        if (hits(laser, Image1)) {
-            fall(Image1, "You Lose!");
-            return true;
-        }
-        if (laser.left() < 0) {
-            vars_.RedInFlight[i] = 0;
-            RedLaser.unload(i);
+        if (step > 0 ? laser.left() > width() : laser.left() < 0) {
+            inFlight[i] = 0;
+            lasers.unload(i);
         }
     }
     return false;

@@ -22,7 +22,7 @@ public:
     explicit Form6(tk::Game& game);
 
     // ----- layout, from the front to the back
-    tk::Timer Timer1{*this, "Timer1", {.interval = 10, .enabled = true}};
+    tk::Timer Timer1{*this, "Timer1", {.interval = 10, .enabled = true}};  // the duel's tick
     // Element 0 of each side stays hidden where it was laid out; elements 1 to 5
     // are the lasers in flight, copies of it stacked just in front of it.
     tk::ControlArray<tk::Shape> BlueLaser{*this, "BlueLaser"};
@@ -41,8 +41,6 @@ public:
     tk::Image Image2{*this, "Image2", {4395, 1320, 855, 645}, {.picture = layoutPicture(assets::layout::jetEnemy.name)}};
     tk::Image Image1{*this, "Image1", {480, 1440, 855, 645}, {.picture = layoutPicture(assets::layout::jetPet.name)}};
 
-    Form6Vars& duel() const { return vars_; }
-
 protected:
     void Load() override;
     void Resize() override;
@@ -53,8 +51,8 @@ private:
 
     void tick();
     // Moves one side's lasers; true when one of them hit, and the duel is over.
-    bool flyBlue();
-    bool flyRed();
+    bool fly(tk::ControlArray<tk::Shape>& lasers, InFlight& inFlight, qb::Twips step, tk::Image& target,
+             const char* message);
     void chase();
     bool nearTarget() const;
     void newTarget();

@@ -148,6 +148,9 @@ PicturePtr Game::layoutPicture(std::string_view name)
 MsgAnswer Game::msgBox(const std::string& text, MsgButtons buttons)
 {
     if (ended_) throw ProgramEnd{};
+    // The box stands over the windows as this handler has left them so far,
+    // not as the last event did.
+    if (view_) view_->sync();
     const MsgAnswer answer = services_.dialogs.message(services_.title, text, buttons);
     // The program may have ended while the box was open: nothing after it runs.
     if (ended_) throw ProgramEnd{};

@@ -99,7 +99,8 @@ public:
     // is missing, refused by the asset folder or does not decode; the game goes on.
     PicturePtr tryLoadPicture(std::string_view gamePath);
     PicturePtr layoutPicture(std::string_view name);
-    // A modal message box titled with the game's title.
+    // A modal message box titled with the game's title, over the windows as
+    // they stand (the view is brought up to date first).
     MsgAnswer msgBox(const std::string& text, MsgButtons buttons = MsgButtons::Ok);
     std::optional<std::filesystem::path> chooseFile(const FileRequest& request);
     // The real folder for a folder named in the game's form.

@@ -53,21 +53,22 @@ xdotool key Return
 # The race window's client area stands at 100, 133; the lights' middles at
 # 296, 217 (red), 257 (yellow) and 297 (green).
 race="$(timeout 10 xdotool search --sync --onlyvisible --name '^Racing Ground$' | head -n 1)"
+# Only the column through the three lights is read, to keep up with them.
 seen=""
-for i in $(seq 1 30); do
-    sleep 0.15
-    import -window root "$shots/lights.png"
-    colours="$(convert "$shots/lights.png" -format '%[hex:u.p{296,217}] %[hex:u.p{296,257}] %[hex:u.p{296,297}]' info:)"
+for _ in $(seq 1 80); do
+    sleep 0.1
+    import -window root -crop 1x81+296+217 +repage "$shots/column.png"
+    colours="$(convert "$shots/column.png" -format '%[hex:u.p{0,0}] %[hex:u.p{0,40}] %[hex:u.p{0,80}]' info:)"
     case "$colours" in
-        FF0000*) [[ "$seen" == *R* ]] || { seen+=R; cp "$shots/lights.png" "$shots/red.png"; } ;;
+        FF0000*) [[ "$seen" == *R* ]] || { seen+=R; import -window root "$shots/red.png"; } ;;
         *" FFFF00"*) [[ "$seen" == *Y* ]] || seen+=Y ;;
         *" 00FF00"*) [[ "$seen" == *G* ]] || seen+=G ;;
     esac
-    [[ "$seen" == *G* && "$colours" == 008000* ]] && break
+    # All three out after green: the fourth beep, the start.
+    [[ "$seen" == *G* && "$colours" == "008000 008000 008000" ]] && break
 done
 echo "lights seen: $seen"
 [ "$seen" = RYG ]
-sleep 1.2  # the fourth beep
 
 # No focus help: the race window has the keyboard as it opened.
 xdotool type --delay 40 qwqwqwqwqwqwqwqwqwqw
@@ -83,10 +84,12 @@ echo "strides seen: $moved"
 
 # Chubs reaches the line in about six seconds: one result box, and Return
 # closes it and the race window.
-for _ in $(seq 1 100); do
-    [ "$(xdotool search --onlyvisible --name '^Quibbotron$' | wc -l)" -ge 2 ] && break
+boxed=0
+for _ in $(seq 1 300); do
+    [ "$(xdotool search --onlyvisible --name '^Quibbotron$' | wc -l)" -ge 2 ] && { boxed=1; break; }
     sleep 0.1
 done
+[ "$boxed" = 1 ] || { echo "no result box" >&2; exit 1; }
 sleep 0.3
 import -window root "$shots/result.png"
 xdotool key Return

@@ -5,7 +5,7 @@
 using spacewartest::DuelGame;
 using spacewartest::Side;
 
-// Every duel starts with free slots, the line at half the outer width and a
+// Every duel starts with five slots, the line at half the outer width and a
 // target in the right half, drawn without a reseed.
 TEST(SpaceWarLoad, SetsSlotsTargetAndCentreLine)
 {

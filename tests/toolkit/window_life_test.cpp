@@ -162,3 +162,22 @@ TEST(WindowLife, FrameMetricsPerBorderStyleBuiltOrFromTheLayout)
     expectOuterSize<tk::Border::Sizable, true>(P(6750, 4980));
     expectOuterSize<tk::Border::None, true>(P(6630, 4290));
 }
+
+// A box opens over the windows as the handler left them: what the handler
+// changed before the box reaches the screen before the box opens.
+TEST(WindowLife, TheScreenIsUpToDateWhenABoxOpens)
+{
+    TestGame t;
+    Probe& p = t.game.window<Probe>();
+    p.show();
+    int syncsBeforeTheChange = -1;
+    int syncsAtTheBox = -1;
+    p.Caption.onClick = [&] {
+        syncsBeforeTheChange = t.view.syncs();
+        p.Caption.setCaption("changed");
+        t.game.msgBox("look");
+    };
+    t.dialogs.answerNext(tk::MsgAnswer::Ok, [&] { syncsAtTheBox = t.view.syncs(); });
+    p.Caption.click();
+    EXPECT_GT(syncsAtTheBox, syncsBeforeTheChange);
+}
