@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using endingtest::EndingGame;
 using endingtest::kTick;
 using tk::testing::SoundEvent;
@@ -66,5 +68,20 @@ TEST(Finale, TuneRainbowCreditsThenGameOverThenRest)
     EXPECT_EQ(w.Label2.left(), -60);
     EXPECT_EQ(w.Image3.width(), 5701);
     EXPECT_EQ(rec.widths.size(), 58u);
+    EXPECT_FALSE(t.game.ended());
+}
+
+// Without its tune the finale still runs: nothing plays and nothing stops.
+TEST(Finale, AMissingTuneStopsNothing)
+{
+    EndingGame t;
+    std::filesystem::remove(t.assetDir() / "stuck_with_you.mid");
+    ending::YouWin& w = t.youWin();
+    w.show();
+    w.Image1.click();
+    t.advance(kVanishAt + 3000 + kTick);
+    EXPECT_EQ(t.sound.count(SoundEvent::Kind::Music), 0);
+    EXPECT_EQ(w.Image3.width(), 5701);
+    EXPECT_EQ(w.Label1.top(), 3500);
     EXPECT_FALSE(t.game.ended());
 }
