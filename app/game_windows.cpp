@@ -7,6 +7,8 @@
 #include "scenes/form11.h"
 #include "scenes/form14.h"
 #include "school/form7.h"
+#include "shindig/form12.h"
+#include "shindig/form13.h"
 #include "spacewar/form6.h"
 
 // The windows the main window opens by name ("Form2", "Form5", ...) join here,
@@ -20,6 +22,8 @@ void registerWindows(tk::Game& game)
     game.registerWindow<school::Form7>();
     game.registerWindow<scenes::Form11>();
     game.registerWindow<scenes::Form14>();
+    game.registerWindow<shindig::Form12>();
+    game.registerWindow<shindig::Form13>();
 }
 
 void startGame(tk::Game& game) { game.show<pet::MainTitle>(); }

@@ -27,7 +27,7 @@ int runGame(int argc, char** argv, const std::function<void(tk::Game&)>& start)
     qtview::QtScheduler scheduler;
     qtview::QtDialogs dialogs;
     qtview::QtPictures pictures;
-    audio::SdlSound sound;
+    audio::SdlSound sound(scheduler);
     qb::ClockSeededRandom random;
     const std::filesystem::path assets =
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / kAssetFolder;

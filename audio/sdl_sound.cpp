@@ -37,8 +37,6 @@ struct SdlSound::Device {
         if (defaultTone) Mix_FreeChunk(defaultTone);
         if (beepTone) Mix_FreeChunk(beepTone);
         Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void play(int channel, Mix_Chunk* chunk)
@@ -46,56 +44,92 @@ struct SdlSound::Device {
         // Playing on a busy channel replaces what it played.
         if (chunk) Mix_PlayChannel(channel, chunk, 0);
     }
+
+    bool playing() const { return Mix_Playing(-1) > 0 || Mix_PlayingMusic(); }
 };
 
-SdlSound::SdlSound()
+SdlSound::SdlSound(tk::Scheduler& scheduler) : scheduler_(scheduler), watch_(scheduler.create([this] { watchSilence(); }))
 {
     // SDL's own signal handlers would swallow SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Debian's mixer tries Timidity first, which has no sound font here.
     SDL_SetHint("SDL_MIXER_DISABLE_TIMIDITY", "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    broken_ = !started_;
+    if (!started_) return;
     Mix_Init(MIX_INIT_MID);
     Mix_SetSoundFonts(kSoundFont);
+}
+
+SdlSound::~SdlSound()
+{
+    scheduler_.destroy(watch_);
+    device_.reset();
+    if (!started_) return;
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SdlSound::Device* SdlSound::device()
+{
+    if (broken_) return nullptr;
+    lastHeardMs_ = scheduler_.nowMs();
+    if (device_) return device_.get();
+    // A device that once failed to open stays silent: trying again at every sound
+    // could stall the game each time.
     if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        broken_ = true;
+        return nullptr;
     }
     Mix_AllocateChannels(kChannels);
     device_ = std::make_unique<Device>();
     device_->defaultTone = chunkOf(toneWav(kDefaultTone));
     device_->beepTone = chunkOf(toneWav(kBeepTone));
+    scheduler_.start(watch_, kSilenceCheckMs);
+    return device_.get();
 }
 
-SdlSound::~SdlSound() = default;
+void SdlSound::watchSilence()
+{
+    if (!device_) return;
+    const std::int64_t now = scheduler_.nowMs();
+    if (device_->playing()) {
+        lastHeardMs_ = now;
+        return;
+    }
+    if (now - lastHeardMs_ < kCloseAfterSilenceMs) return;
+    scheduler_.stop(watch_);
+    device_.reset();
+}
 
 void SdlSound::playEffect(const std::filesystem::path& wav)
 {
-    if (!device_) return;
-    const auto [it, added] = device_->effects.try_emplace(wav.string(), nullptr);
+    Device* d = device();
+    if (!d) return;
+    const auto [it, added] = d->effects.try_emplace(wav.string(), nullptr);
     if (added) it->second = Mix_LoadWAV(wav.string().c_str());
     // A file that is there but does not decode sounds like a missing one.
-    device_->play(kEffectsChannel, it->second ? it->second : device_->defaultTone);
+    d->play(kEffectsChannel, it->second ? it->second : d->defaultTone);
 }
 
 void SdlSound::playDefault()
 {
-    if (device_) device_->play(kEffectsChannel, device_->defaultTone);
+    if (Device* d = device()) d->play(kEffectsChannel, d->defaultTone);
 }
 
 void SdlSound::beep()
 {
-    if (device_) device_->play(kBeepChannel, device_->beepTone);
+    if (Device* d = device()) d->play(kBeepChannel, d->beepTone);
 }
 
 void SdlSound::playMusic(const std::filesystem::path& midi)
 {
-    if (!device_) return;
+    Device* d = device();
+    if (!d) return;
     Mix_HaltMusic();
-    if (device_->music) Mix_FreeMusic(device_->music);
-    device_->music = Mix_LoadMUS(midi.string().c_str());
-    if (device_->music) Mix_PlayMusic(device_->music, 0);
+    if (d->music) Mix_FreeMusic(d->music);
+    d->music = Mix_LoadMUS(midi.string().c_str());
+    if (d->music) Mix_PlayMusic(d->music, 0);
 }
 
 }  // namespace audio

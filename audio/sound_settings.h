@@ -16,6 +16,10 @@ inline constexpr int kEffectsChannel = 0;
 inline constexpr int kBeepChannel = 1;
 inline constexpr int kChannels = 2;
 
+// The device closes after this long without a sound, looked at this often.
+inline constexpr int kCloseAfterSilenceMs = 10000;
+inline constexpr int kSilenceCheckMs = 1000;
+
 // Played in place of an effect whose file is missing: a soft falling ding.
 inline constexpr Tone kDefaultTone{.hz = 660, .ms = 300, .amplitude = 0.45, .decayPerSecond = 8};
 // The system beep: short and plain.

@@ -23,6 +23,13 @@ bool Game::show(std::string_view name)
     return true;
 }
 
+std::vector<std::string> Game::registeredNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& entry : registry_) names.push_back(entry.first);
+    return names;
+}
+
 std::vector<Window*> Game::windows() const
 {
     std::vector<const Slot*> built;

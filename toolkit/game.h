@@ -71,6 +71,8 @@ public:
     // Shows the registered window of that name; false (and nothing happens) when
     // no such window is part of the game.
     bool show(std::string_view name);
+    // The names of the registered windows, in alphabetical order.
+    std::vector<std::string> registeredNames() const;
     // The windows that exist, in the order they were built.
     std::vector<Window*> windows() const;
 

@@ -1,6 +1,8 @@
 #include "audio/sdl_sound.h"
+#include "audio/sound_settings.h"
 #include "audio/tone.h"
 #include "toolkit/testing/test_game.h"
+#include "toolkit/virtual_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -61,11 +63,15 @@ protected:
 
     std::filesystem::path file(const char* name) const { return folder_ / name; }
 
-    // Runs `script` on a fresh service, then reads what its device played.
-    Heard play(const std::function<void(audio::SdlSound&)>& script) const
+    // The silence is watched on this clock; the sound itself plays in real time.
+    tk::VirtualClock clock;
+
+    // Runs `script` on a fresh service, then reads what its device played (the
+    // disk driver starts its file anew each time the device opens).
+    Heard play(const std::function<void(audio::SdlSound&)>& script)
     {
         {
-            audio::SdlSound sound;
+            audio::SdlSound sound(clock);
             EXPECT_FALSE(sound.silent());
             script(sound);
         }
@@ -166,15 +172,85 @@ TEST_F(DiskSound, PlayedMidiProducesSamples)
     EXPECT_GT(h.spanMs, 300);
 }
 
-// Without a device the game runs on silently: every call just returns.
+// An idle game must not keep a device mixing silence: it closes after the
+// silence and opens again for the next effect, which is heard whole.
+TEST_F(DiskSound, DeviceClosesAfterTheSilenceAndReopensForTheNextEffect)
+{
+    const Heard h = play([&](audio::SdlSound& sound) {
+        EXPECT_FALSE(sound.deviceOpen()) << "before any sound";
+        sound.playEffect(file("short.wav"));
+        EXPECT_TRUE(sound.deviceOpen());
+        pause(800);
+        clock.advance(audio::kCloseAfterSilenceMs - audio::kSilenceCheckMs);
+        EXPECT_TRUE(sound.deviceOpen()) << "closed before the silence was long enough";
+        clock.advance(2 * audio::kSilenceCheckMs);
+        EXPECT_FALSE(sound.deviceOpen());
+        sound.playEffect(file("loud.wav"));
+        EXPECT_TRUE(sound.deviceOpen());
+        pause(500);
+    });
+    EXPECT_GT(h.peak, 15000) << "the effect after the pause played";
+    EXPECT_NEAR(h.spanMs, 150, 30) << "and played whole, alone on the reopened device";
+}
+
+// No sound is cut short: whatever still plays keeps the device open, however long
+// the clock runs, and the device closes only after it ended.
+TEST_F(DiskSound, WhatStillPlaysKeepsTheDeviceOpen)
+{
+    struct Case {
+        const char* what;
+        std::function<void(audio::SdlSound&)> start;
+        double spanMs;
+    };
+    const Case cases[] = {
+        {"an effect", [&](audio::SdlSound& sound) { sound.playEffect(file("quiet.wav")); }, 1000},
+        {"a tune", [&](audio::SdlSound& sound) { sound.playMusic(file("tune.mid")); }, 0},
+    };
+    for (const Case& c : cases) {
+        const Heard h = play([&](audio::SdlSound& sound) {
+            c.start(sound);
+            clock.advance(3 * audio::kCloseAfterSilenceMs);
+            EXPECT_TRUE(sound.deviceOpen()) << c.what;
+            // The end of a tune comes late from FluidSynth: look until it has.
+            for (int i = 0; i < 50 && sound.deviceOpen(); ++i) {
+                pause(100);
+                clock.advance(audio::kCloseAfterSilenceMs + audio::kSilenceCheckMs);
+            }
+            EXPECT_FALSE(sound.deviceOpen()) << c.what << " never let the device close";
+        });
+        EXPECT_GT(h.peak, 500) << c.what;
+        if (c.spanMs > 0) {
+            EXPECT_NEAR(h.spanMs, c.spanMs, 60) << c.what << " was cut short";
+        }
+    }
+}
+
+// Without a device the game runs on silently: every call just returns. A driver
+// that is not there is known at once, a device that will not open at the first sound.
 TEST(SilentSound, NoDeviceMeansSilenceAndNoFailure)
 {
-    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    audio::SdlSound sound;
-    EXPECT_TRUE(sound.silent());
-    sound.playEffect("/nowhere/yum.wav");
-    sound.playDefault();
-    sound.beep();
-    sound.playMusic("/nowhere/tune.mid");
+    struct Case {
+        const char* what;
+        const char* driver;
+        bool silentBeforeASound;
+    };
+    const Case cases[] = {
+        {"no such driver", "no-such-driver", true},
+        {"a device that cannot open", "disk", false},
+    };
+    ::setenv("SDL_DISKAUDIOFILE", "/nowhere/played.raw", 1);
+    for (const Case& c : cases) {
+        ::setenv("SDL_AUDIODRIVER", c.driver, 1);
+        tk::VirtualClock clock;
+        audio::SdlSound sound(clock);
+        EXPECT_EQ(sound.silent(), c.silentBeforeASound) << c.what;
+        sound.playEffect("/nowhere/yum.wav");
+        sound.playDefault();
+        sound.beep();
+        sound.playMusic("/nowhere/tune.mid");
+        clock.advance(2 * audio::kCloseAfterSilenceMs);
+        EXPECT_TRUE(sound.silent()) << c.what;
+        EXPECT_FALSE(sound.deviceOpen()) << c.what;
+    }
     ::setenv("SDL_AUDIODRIVER", "disk", 1);
 }

@@ -31,7 +31,7 @@ MsgAnswer ScriptedDialogs::message(const std::string& title, const std::string& 
 std::optional<std::filesystem::path> ScriptedDialogs::chooseFile(const FileRequest& request)
 {
     fileRequests_.push_back(request);
-    if (files_.empty()) return std::nullopt;
+    if (files_.empty()) return answerAnyFile ? answerAnyFile(request) : std::nullopt;
     auto file = std::move(files_.front());
     files_.pop_front();
     return file;

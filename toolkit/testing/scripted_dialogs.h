@@ -39,6 +39,8 @@ public:
 
     // The next file dialog returns this (nullopt: the player cancels).
     void chooseNext(std::optional<std::filesystem::path> file);
+    // Answers the file dialogs beyond the script; unset, they are cancelled.
+    std::function<std::optional<std::filesystem::path>(const FileRequest&)> answerAnyFile;
     const std::vector<FileRequest>& fileRequests() const { return fileRequests_; }
 
     MsgAnswer message(const std::string& title, const std::string& text, MsgButtons buttons) override;

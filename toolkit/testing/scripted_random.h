@@ -13,6 +13,9 @@ namespace tk::testing {
 
 class ScriptedRandom : public qb::RandomSource {
 public:
+    // The seed of the sequence that follows the script.
+    explicit ScriptedRandom(std::uint64_t seed = 12345) : fallback_(seed, [] { return std::uint64_t{0}; }) {}
+
     void push(float r) { script_.push_back(r); }
     // Once the script runs out, every draw gives r.
     void thenAlways(float r) { always_ = r; }
@@ -31,7 +34,7 @@ public:
 private:
     std::deque<float> script_;
     std::optional<float> always_;
-    qb::ClockSeededRandom fallback_{12345, [] { return std::uint64_t{0}; }};
+    qb::ClockSeededRandom fallback_;
     int reseeds_ = 0;
     int draws_ = 0;
     std::string calls_;

@@ -18,6 +18,7 @@ std::filesystem::path makeTempFolder(const std::string& stem)
 TestGame::TestGame(TestGameOptions options)
     : assetDir_(options.assets.empty() ? makeTempFolder("quibbo-test") : options.assets),
       ownsAssetDir_(options.assets.empty()),
+      random(options.randomSeed),
       game(Services{clock, dialogs, sound, options.pictures ? *options.pictures : fakePictures, random, assetDir_})
 {
     game.setView(&view);

@@ -19,6 +19,7 @@ namespace tk::testing {
 struct TestGameOptions {
     std::filesystem::path assets;         // empty: a fresh temporary folder
     PictureService* pictures = nullptr;   // nullptr: FakePictures
+    std::uint64_t randomSeed = 12345;     // of the random numbers beyond the script
 };
 
 class TestGame {
@@ -37,7 +38,7 @@ public:
     VirtualClock clock;
     ScriptedDialogs dialogs{clock};
     RecordingSound sound{clock};
-    ScriptedRandom random;
+    ScriptedRandom random;  // seeded with options.randomSeed
     RecordingView view;
     FakePictures fakePictures;
     Game game;

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Run by the harness once the title window is up: after the title and the
+# birth, Events, Shin Dig opens the dance editor ("&Sleep" shares the access key
+# S, so the second S reaches Shin Dig); pose and delay buttons add rows and
+# change the preview, Run opens the player, whose pose changes as it plays.
+#
+#   shindig_dance.sh ASSET_DIR SHOT_DIR
+set -euo pipefail
+here="$(dirname "$0")"
+assets="$1" shots="$2"
+mkdir -p "$shots"
+
+# Screen places: the editor's client area stands at 110,101, the player's at 264,146.
+preview="81x73+262+245"
+rows="385x56+118+397"
+pose="81x73+320+186"
+look() { convert "$1" -crop "$2" +repage -alpha off rgb:- | md5sum | cut -d' ' -f1; }
+click() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
+
+# The last birth frame, then the resting picture: the pet is born, the menu open.
+for picture in Born5.bmp normal.bmp; do
+    for _ in $(seq 1 80); do
+        sleep 0.1
+        import -window root "$shots/waiting.png"
+        "$here/region_matches.sh" "$shots/waiting.png" 239 252 "$assets/$picture" 2>/dev/null && break
+    done
+done
+main="$(xdotool search --onlyvisible --name '^Quibbotron$' | tail -n 1)"
+xdotool windowfocus --sync "$main"
+xdotool key alt+e
+sleep 0.5
+xdotool key s
+sleep 0.3
+xdotool key s
+sleep 0.3
+xdotool key Return
+timeout 10 xdotool search --sync --onlyvisible --name '^Quibbo ShinDig Animator$' >/dev/null
+sleep 0.5
+import -window root "$shots/editor.png"
+
+click 158 157  # Left Hand Out
+click 430 373  # 1 Sec
+click 294 157  # Both Feet Up
+click 430 373  # 1 Sec
+import -window root "$shots/editor-rows.png"
+[ "$(look "$shots/editor.png" "$preview")" != "$(look "$shots/editor-rows.png" "$preview")" ] ||
+    { echo "the preview did not change" >&2; exit 1; }
+[ "$(look "$shots/editor.png" "$rows")" != "$(look "$shots/editor-rows.png" "$rows")" ] ||
+    { echo "no rows were added" >&2; exit 1; }
+
+click 322 485  # Run
+timeout 10 xdotool search --sync --onlyvisible --name '^Quibbo ShinDig$' >/dev/null
+declare -A seen=()
+for i in $(seq 1 12); do
+    sleep 0.25
+    import -window root "$shots/player-$i.png"
+    seen[$(look "$shots/player-$i.png" "$pose")]=1
+done
+echo "player poses seen: ${#seen[@]}"
+[ "${#seen[@]}" -ge 2 ]
