@@ -3,6 +3,7 @@
 #include "qtview/fonts.h"
 #include "qtview/pixels.h"
 #include "qtview/qt_color.h"
+#include "qtview/word_wrap.h"
 #include "toolkit/command_button.h"
 #include "toolkit/list_box.h"
 #include "toolkit/option_button.h"
@@ -13,6 +14,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <unordered_set>
@@ -39,10 +42,22 @@ void updateButton(QPushButton& b, const tk::CommandButton& c)
     setFontIfChanged(b, c.font());
 }
 
+// The width beside the round indicator that the caption may take.
+int captionWidth(const QRadioButton& r, const tk::OptionButton& o)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(&r);
+    opt.rect = QRect(QPoint(0, 0), pixelRect(o.rect()).size());
+    return r.style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, &r).width();
+}
+
 void updateOption(QRadioButton& r, const tk::OptionButton& o)
 {
-    r.setText(QString::fromStdString(o.caption()));
     setFontIfChanged(r, o.font());
+    // A long caption takes as many lines as its width needs, as the layouts'
+    // taller option buttons expect; Qt's radio button keeps one line otherwise.
+    const QString caption = wrapWords(QString::fromStdString(o.caption()), r.fontMetrics(), captionWidth(r, o));
+    if (r.text() != caption) r.setText(caption);
     QPalette pal = r.palette();
     pal.setColor(QPalette::Window, toQColor(o.backColor()));
     pal.setColor(QPalette::WindowText, toQColor(o.foreColor()));

@@ -25,15 +25,16 @@ Form10::Form10(tk::Game& game)
 void Form10::smokeTick()
 {
     vars_.Smoke = vars_.Smoke + 1;
-    if (vars_.Smoke == kSmokeFrames + 1) {
-        Timer1.setEnabled(false);
-        // Ticks go on behind the box: a tick of Timer2 would start the frames
-        // again past the last one, so it stops too.
-        Timer2.setEnabled(false);
-        game().msgBox("Game Over!");
-        game().end();
+    if (vars_.Smoke != kSmokeFrames + 1) {
+        Image1.loadPicture("c:\\quibboimg\\Smokin" + vars_.Smoke.str() + ".bmp");
+        return;
     }
-    Image1.loadPicture("c:\\quibboimg\\Smokin" + vars_.Smoke.str() + ".bmp");
+    Timer1.setEnabled(false);
+    // Ticks go on behind the box: a tick of Timer2 would start the frames
+    // again past the last one, so it stops too.
+    Timer2.setEnabled(false);
+    game().msgBox("Game Over!");
+    game().end();
 }
 
 }  // namespace school

@@ -34,7 +34,8 @@ public:
     tk::Image Image1{*this, "Image1", {4095, 735, 2640, 2220},
                      {.picture = layoutPicture(assets::layout::school.name), .stretch = true}};
 
-    tk::Timer Timer1{*this, "Timer1", {.interval = 10, .enabled = true}};    // the walk
+    // The walk. 10 ms ticks at the toolkit's 55 ms: about 3.7 s to the school.
+    tk::Timer Timer1{*this, "Timer1", {.interval = 10, .enabled = true}};
     tk::Timer Timer2{*this, "Timer2", {.interval = 500, .enabled = false}};  // the bully's frames
     tk::Timer Timer3{*this, "Timer3", {.interval = 500, .enabled = false}};  // the spell and the end
 

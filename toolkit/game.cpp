@@ -167,6 +167,7 @@ MsgAnswer Game::msgBox(const std::string& text, MsgButtons buttons)
 std::optional<std::filesystem::path> Game::chooseFile(const FileRequest& request)
 {
     if (ended_) throw ProgramEnd{};
+    if (view_) view_->sync();  // like a message box: over the windows as they stand
     auto chosen = services_.dialogs.chooseFile(request);
     if (ended_) throw ProgramEnd{};
     return chosen;

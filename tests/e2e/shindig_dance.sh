@@ -2,7 +2,8 @@
 # Run by the harness once the title window is up: after the title and the
 # birth, Events, Shin Dig opens the dance editor ("&Sleep" shares the access key
 # S, so the second S reaches Shin Dig); pose and delay buttons add rows and
-# change the preview, Run opens the player, whose pose changes as it plays.
+# change the preview, Run opens the player, whose pose changes as it plays, and
+# "Action List >>" lengthens the player to show its list.
 #
 #   shindig_dance.sh ASSET_DIR SHOT_DIR
 set -euo pipefail
@@ -14,6 +15,7 @@ mkdir -p "$shots"
 preview="81x73+262+245"
 rows="385x56+118+397"
 pose="81x73+320+186"
+below_player="209x80+264+322"  # under the collapsed player: the list once expanded
 look() { convert "$1" -crop "$2" +repage -alpha off rgb:- | md5sum | cut -d' ' -f1; }
 click() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
 
@@ -58,3 +60,14 @@ for i in $(seq 1 12); do
 done
 echo "player poses seen: ${#seen[@]}"
 [ "${#seen[@]}" -ge 2 ]
+
+click 432 306  # Action List >>
+sleep 0.5
+import -window root "$shots/player-list.png"
+[ "$(look "$shots/player-12.png" "$below_player")" != "$(look "$shots/player-list.png" "$below_player")" ] ||
+    { echo "the player's list did not show" >&2; exit 1; }
+click 432 306  # Action List <<
+sleep 0.5
+import -window root "$shots/player-collapsed.png"
+[ "$(look "$shots/player-12.png" "$below_player")" = "$(look "$shots/player-collapsed.png" "$below_player")" ] ||
+    { echo "the player did not collapse" >&2; exit 1; }

@@ -160,6 +160,17 @@ TEST(Controls, FileDialogReportsCancelAndKeepsTheChosenName)
     EXPECT_EQ(t.dialogs.fileRequests()[1].title, "Save");
 }
 
+// Like a message box, the file dialog opens over the windows as the handler
+// left them, not as the last event did.
+TEST(Controls, TheScreenIsUpToDateWhenTheFileDialogOpens)
+{
+    TestGame t;
+    Widgets& w = t.game.window<Widgets>();
+    const int before = t.view.syncs();
+    t.game.dispatch([&] { w.Dialog.showOpen(); });
+    EXPECT_EQ(t.view.syncs(), before + 2);  // once before the dialog, once after the event
+}
+
 // Loops that do not yield ask for a drawing after each step; the points a window
 // draws stay on its surface by pixel.
 TEST(Controls, PointsAndDrawRequests)
