@@ -51,7 +51,7 @@ void Canvas::paintEvent(QPaintEvent* event)
     if (!w) return;
     unpainted_ -= event->region();
     QPainter p(this);
-    paintWindow(p, *w, event->rect());
+    paintWindow(p, *w, event->region());
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event)

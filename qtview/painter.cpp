@@ -142,7 +142,7 @@ QRect footprint(const tk::Drawn& d)
     }
 }
 
-void paintWindow(QPainter& p, const tk::Window& w, const QRect& dirty)
+void paintWindow(QPainter& p, const tk::Window& w, const QRegion& dirty)
 {
     p.fillRect(p.window(), toQColor(w.backColor()));
     if (const auto* picture = dynamic_cast<const QtPicture*>(w.picture().get())) p.drawImage(0, 0, picture->image());
@@ -151,7 +151,7 @@ void paintWindow(QPainter& p, const tk::Window& w, const QRect& dirty)
         p.drawPoint(at.first, at.second);
     }
     for (const tk::Drawn* d : w.drawnBackToFront()) {
-        if (!footprint(*d).intersects(dirty)) continue;
+        if (!dirty.intersects(footprint(*d))) continue;
         switch (d->kind()) {
         case tk::Kind::Label: paintLabel(p, static_cast<const tk::Label&>(*d)); break;
         case tk::Kind::Image: paintImage(p, static_cast<const tk::Image&>(*d)); break;

@@ -7,13 +7,14 @@
 #include "toolkit/window.h"
 
 #include <QRect>
+#include <QRegion>
 
 class QPainter;
 
 namespace qtview {
 
 // Paints the window where it meets `dirty`; controls wholly outside it are skipped.
-void paintWindow(QPainter& p, const tk::Window& w, const QRect& dirty);
+void paintWindow(QPainter& p, const tk::Window& w, const QRegion& dirty);
 
 // The pixels a control's painting here may touch: empty for a hidden control and
 // for one that is a widget or shows nothing.

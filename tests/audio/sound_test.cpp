@@ -193,6 +193,22 @@ TEST_F(DiskSound, DeviceClosesAfterTheSilenceAndReopensForTheNextEffect)
     EXPECT_NEAR(h.spanMs, 150, 30) << "and played whole, alone on the reopened device";
 }
 
+// Closing the device also closes the mixer's music: a tune after the pause must
+// find FluidSynth again.
+TEST_F(DiskSound, ATuneAfterTheSilencePlays)
+{
+    const Heard h = play([&](audio::SdlSound& sound) {
+        sound.beep();
+        pause(300);
+        clock.advance(audio::kCloseAfterSilenceMs + audio::kSilenceCheckMs);
+        ASSERT_FALSE(sound.deviceOpen());
+        sound.playMusic(file("tune.mid"));
+        pause(1500);
+    });
+    EXPECT_GT(h.peak, 500);
+    EXPECT_GT(h.spanMs, 300);
+}
+
 // No sound is cut short: whatever still plays keeps the device open, however long
 // the clock runs, and the device closes only after it ended.
 TEST_F(DiskSound, WhatStillPlaysKeepsTheDeviceOpen)

@@ -99,7 +99,12 @@ void RandomPlayer::start()
     for (const assets::LayoutPicture& p : assets::layout::all)
         t_->fakePictures.addEmbedded(std::string(p.name), p.width, p.height);
     t_->dialogs.whileAnyBoxOpen = [this] { whileBoxOpen(); };
-    t_->dialogs.answerAnyFile = [this](const tk::FileRequest& r) { return files_.answer(r, rng_); };
+    t_->dialogs.answerAnyFile = [this](const tk::FileRequest& r) {
+        auto file = files_.answer(r, rng_);
+        note("  in step " + std::to_string(steps_) + ", file dialog \"" + r.title + "\" answered with " +
+             (file ? file->filename().string() : "cancel"));
+        return file;
+    };
     t_->dialogs.yesNoAnswer = chance(0.5) ? MsgAnswer::Yes : MsgAnswer::No;
     messagesSeen_ = 0;
     registerWindows(t_->game);
