@@ -1,5 +1,7 @@
 #include "app/game_windows.h"
 
+#include "ending/you_win.h"
+#include "killing/form2.h"
 #include "pet/main_title.h"
 #include "race/form5.h"
 #include "scenes/form11.h"
@@ -13,6 +15,8 @@
 // one line each, as they become part of the game.
 void registerWindows(tk::Game& game)
 {
+    game.registerWindow<killing::Form2>();
+    game.registerWindow<ending::YouWin>();
     game.registerWindow<race::Form5>();
     game.registerWindow<spacewar::Form6>();
     game.registerWindow<school::Form7>();

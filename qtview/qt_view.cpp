@@ -11,6 +11,7 @@ namespace qtview {
 QtView::~QtView()
 {
     for (auto& [window, frame] : frames_) delete frame;
+    for (QPointer<WindowFrame>& frame : closedFrames_) delete frame;
 }
 
 void QtView::windowShown(tk::Window& w)
@@ -30,10 +31,19 @@ void QtView::windowClosed(tk::Window& w)
     if (WindowFrame* frame = it->second) {
         frame->detach();
         frame->hide();
-        // The close may come from one of its own widgets' signals.
-        frame->deleteLater();
+        closedFrames_.emplace_back(frame);
     }
     frames_.erase(it);
+    retireClosedFrames();
+}
+
+void QtView::retireClosedFrames()
+{
+    if (QThread::currentThread()->loopLevel() > 1) return;
+    // Later, not now: the close may come from one of the frame's own widgets' signals.
+    for (QPointer<WindowFrame>& frame : closedFrames_)
+        if (frame) frame->deleteLater();
+    closedFrames_.clear();
 }
 
 void QtView::drawNow(tk::Window& w)
@@ -44,6 +54,7 @@ void QtView::drawNow(tk::Window& w)
 
 void QtView::sync()
 {
+    retireClosedFrames();
     for (auto& [window, frame] : frames_)
         if (frame) frame->sync();
 }

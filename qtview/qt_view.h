@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <unordered_map>
+#include <vector>
 
 class QWidget;
 
@@ -36,7 +37,14 @@ public:
     QWidget* topLevelOf(const tk::Window& w) const;
 
 private:
+    // Frees closed windows' top-levels, unless an event loop runs nested in
+    // another: a handler of one of their widgets (a menu command waiting in a
+    // message box) may still be on the stack, and Qt would free the widget
+    // under it. They go at the next sync from the outermost loop.
+    void retireClosedFrames();
+
     std::unordered_map<const tk::Window*, QPointer<WindowFrame>> frames_;
+    std::vector<QPointer<WindowFrame>> closedFrames_;
 };
 
 }  // namespace qtview

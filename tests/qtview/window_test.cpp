@@ -1,7 +1,10 @@
 #include "view_probe.h"
 
+#include <QEventLoop>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 
 using viewprobe::ViewProbe;
 using viewprobe::ViewTest;
@@ -185,4 +188,30 @@ TEST_F(ViewWindow, ShowingAgainKeepsOneTopLevel)
     w.show();
     EXPECT_EQ(top(w), first);
     EXPECT_EQ(QApplication::topLevelWidgets().count(first), 1);
+}
+
+// A menu command that waits in a message box while a timer closes its window
+// (the check-up's win, behind the "Done Loading." box) must not have its menu
+// freed under it: the top-level goes once the command has returned.
+TEST_F(ViewWindow, AClosedWindowsTopLevelOutlivesAHandlerWaitingInABox)
+{
+    shown<Sizable>();
+    shown<Fixed>();  // keeps the program running
+    QPointer<QWidget> closing = top(t.game.window<Sizable>());
+    QEventLoop outer;  // the game's own loop
+    QTimer::singleShot(0, [&] {
+        QEventLoop box;  // the box the menu command opens
+        QTimer::singleShot(0, [&] {
+            t.game.window<Sizable>().closeByPlayer();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            box.quit();
+        });
+        box.exec();
+        EXPECT_FALSE(closing.isNull()) << "freed under the waiting handler";
+        outer.quit();
+    });
+    outer.exec();
+    t.game.dispatch([] {});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
 }
