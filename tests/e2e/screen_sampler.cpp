@@ -69,7 +69,7 @@ int main(int argc, char** argv)
         std::this_thread::sleep_until(next);
         std::vector<unsigned char> rgb = grab(display, x, y, w, h);
         if (rgb.empty() || rgb == last) continue;
-        char name[16];
+        char name[32];
         std::snprintf(name, sizeof name, "/%04d.ppm", ++kept);
         writePpm(out + name, w, h, rgb);
         last = std::move(rgb);
