@@ -29,7 +29,7 @@ constexpr const char* kKeys = "\r\b\x1b 0123456789abcdefghijklmnopqrstuvwxyzABCD
 
 // How often each action comes, out of the sum.
 struct Weights {
-    int advance = 350, click = 350, menu = 150, key = 120, close = 10, open = 5;
+    int advance = 350, click = 350, menu = 150, key = 120, close = 3, open = 2;
 };
 
 template <class T>
