@@ -89,17 +89,3 @@ void tickWithTenLasersSyncedAndPainted(benchmark::State& state) { run(state, tru
 BENCHMARK(tickWithTenLasersSyncedAndPainted);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    // No display needed: the windows are made, not shown on a screen.
-    int qtArgc = 3;
-    char platform[] = "-platform";
-    char offscreen[] = "offscreen";
-    char* qtArgv[] = {argv[0], platform, offscreen, nullptr};
-    QApplication app(qtArgc, qtArgv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -97,16 +97,3 @@ void syncAndPaintAfterAWholeShow(benchmark::State& state)
 BENCHMARK(syncAndPaintAfterAWholeShow);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    int qtArgc = 3;
-    char platform[] = "-platform";
-    char offscreen[] = "offscreen";
-    char* qtArgv[] = {argv[0], platform, offscreen, nullptr};
-    QApplication app(qtArgc, qtArgv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -13,22 +13,7 @@ assets="$1" shots="$2" sampler="$3"
 rm -rf "$shots"
 mkdir -p "$shots/meal"
 
-# The title's five seconds and the birth's three: the last birth frame, then
-# the resting picture on the device, say the pet is born and the menu open.
-showing() {
-    import -window root "$shots/waiting.png"
-    "$here/region_matches.sh" "$shots/waiting.png" 239 252 "$assets/$1" 2>/dev/null
-}
-for picture in Born5.bmp normal.bmp; do
-    for _ in $(seq 1 80); do
-        sleep 0.1
-        showing "$picture" && break
-    done
-done
-main="$(xdotool search --onlyvisible --name '^Quibbotron$' | tail -n 1)"
-xdotool windowfocus --sync "$main"
-xdotool key alt+e
-sleep 0.5
+"$here/open_events_menu.sh" "$assets" "$shots" >/dev/null
 import -window root "$shots/menu.png"
 w="$(identify -format '%w' "$assets/Eating1.bmp")"
 h="$(identify -format '%h' "$assets/Eating1.bmp")"

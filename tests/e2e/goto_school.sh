@@ -9,19 +9,7 @@ here="$(dirname "$0")"
 assets="$1" shots="$2"
 mkdir -p "$shots"
 
-# The last birth frame, then the resting picture on the device: the pet is
-# born and the menu open.
-for picture in Born5.bmp normal.bmp; do
-    for _ in $(seq 1 80); do
-        sleep 0.1
-        import -window root "$shots/waiting.png"
-        "$here/region_matches.sh" "$shots/waiting.png" 239 252 "$assets/$picture" 2>/dev/null && break
-    done
-done
-main="$(xdotool search --onlyvisible --name '^Quibbotron$' | tail -n 1)"
-xdotool windowfocus --sync "$main"
-xdotool key alt+e
-sleep 0.5
+"$here/open_events_menu.sh" "$assets" "$shots" >/dev/null
 xdotool key g
 
 timeout 10 xdotool search --sync --onlyvisible --name "^Quibbo's Run To School\$" >/dev/null

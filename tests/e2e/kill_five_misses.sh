@@ -10,17 +10,7 @@ here="$(dirname "$0")"
 assets="$1" shots="$2"
 mkdir -p "$shots"
 
-for picture in Born5.bmp normal.bmp; do
-    for _ in $(seq 1 80); do
-        sleep 0.1
-        import -window root "$shots/waiting.png"
-        "$here/region_matches.sh" "$shots/waiting.png" 239 252 "$assets/$picture" 2>/dev/null && break
-    done
-done
-main="$(xdotool search --onlyvisible --name '^Quibbotron$' | tail -n 1)"
-xdotool windowfocus --sync "$main"
-xdotool key alt+e
-sleep 0.5
+main="$("$here/open_events_menu.sh" "$assets" "$shots")"
 xdotool key k
 ground="$(timeout 10 xdotool search --sync --onlyvisible --name '^Killing Ground$' | head -n 1)"
 

@@ -12,17 +12,7 @@ assets="$1" layout="$2" shots="$3"
 mkdir -p "$shots"
 
 xdotool mousemove 300 300 click 1
-for picture in Born5.bmp normal.bmp; do
-    for _ in $(seq 1 80); do
-        sleep 0.1
-        import -window root "$shots/waiting.png"
-        "$here/region_matches.sh" "$shots/waiting.png" 239 252 "$assets/$picture" 2>/dev/null && break
-    done
-done
-main="$(xdotool search --onlyvisible --name '^Quibbotron$' | tail -n 1)"
-xdotool windowfocus --sync "$main"
-xdotool key alt+e
-sleep 0.3
+"$here/open_events_menu.sh" "$assets" "$shots" >/dev/null
 xdotool key c
 sleep 0.3
 xdotool key r

@@ -19,18 +19,7 @@ below_player="209x80+264+322"  # under the collapsed player: the list once expan
 look() { convert "$1" -crop "$2" +repage -alpha off rgb:- | md5sum | cut -d' ' -f1; }
 click() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
 
-# The last birth frame, then the resting picture: the pet is born, the menu open.
-for picture in Born5.bmp normal.bmp; do
-    for _ in $(seq 1 80); do
-        sleep 0.1
-        import -window root "$shots/waiting.png"
-        "$here/region_matches.sh" "$shots/waiting.png" 239 252 "$assets/$picture" 2>/dev/null && break
-    done
-done
-main="$(xdotool search --onlyvisible --name '^Quibbotron$' | tail -n 1)"
-xdotool windowfocus --sync "$main"
-xdotool key alt+e
-sleep 0.5
+"$here/open_events_menu.sh" "$assets" "$shots" >/dev/null
 xdotool key s
 sleep 0.3
 xdotool key s

@@ -9,17 +9,7 @@ here="$(dirname "$0")"
 assets="$1" layout="$2" shots="$3"
 mkdir -p "$shots"
 
-for picture in Born5.bmp normal.bmp; do
-    for _ in $(seq 1 80); do
-        sleep 0.1
-        import -window root "$shots/waiting.png"
-        "$here/region_matches.sh" "$shots/waiting.png" 239 252 "$assets/$picture" 2>/dev/null && break
-    done
-done
-main="$(xdotool search --onlyvisible --name '^Quibbotron$' | tail -n 1)"
-xdotool windowfocus --sync "$main"
-xdotool key alt+e
-sleep 0.5
+main="$("$here/open_events_menu.sh" "$assets" "$shots")"
 xdotool key l
 sleep 1
 box="$(xdotool search --onlyvisible --name '^Quibbotron$' | grep -v "^$main\$" | tail -n 1)"
