@@ -1,10 +1,10 @@
 #include "pet/form1.h"
 
+#include "paint_recorder.h"
 #include "qtview/qt_pictures.h"
 #include "qtview/qt_view.h"
 #include "toolkit/testing/test_game.h"
 
-#include <QPaintEvent>
 #include <QRegion>
 #include <QTest>
 #include <QWidget>
@@ -12,28 +12,9 @@
 #include <gtest/gtest.h>
 
 using pet::Form1;
+using qttesting::PaintRecorder;
 
 namespace {
-
-// Notes every paint of a widget and the area it covered.
-class PaintRecorder : public QObject {
-public:
-    explicit PaintRecorder(QWidget* w) : widget_(w) { w->installEventFilter(this); }
-    ~PaintRecorder() override { widget_->removeEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            ++paints;
-            area += static_cast<QPaintEvent*>(e)->region();
-        }
-        return false;
-    }
-    int paints = 0;
-    QRegion area;
-
-private:
-    QWidget* widget_;
-};
 
 // The main window through the real Qt view, with the game's own pictures.
 class PetView : public ::testing::Test {

@@ -1,37 +1,18 @@
+#include "paint_recorder.h"
 #include "view_probe.h"
 
 #include "qtview/pixels.h"
 
-#include <QPaintEvent>
 #include <QRegion>
 
 #include <functional>
 #include <string>
 
+using qttesting::PaintRecorder;
 using viewprobe::ViewProbe;
 using viewprobe::ViewTest;
 
 namespace {
-
-// Notes every paint of a widget and the area it covered.
-class PaintRecorder : public QObject {
-public:
-    explicit PaintRecorder(QWidget* w) : widget_(w) { w->installEventFilter(this); }
-    ~PaintRecorder() override { widget_->removeEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            ++paints;
-            area += static_cast<QPaintEvent*>(e)->region();
-        }
-        return false;
-    }
-    int paints = 0;
-    QRegion area;
-
-private:
-    QWidget* widget_;
-};
 
 class ViewRepaint : public ViewTest {
 protected:

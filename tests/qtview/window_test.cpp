@@ -1,3 +1,4 @@
+#include "paint_recorder.h"
 #include "view_probe.h"
 
 #include <QEventLoop>
@@ -43,17 +44,6 @@ using Fixed = Bare<tk::Border::FixedSingle>;
 using Dialog = Bare<tk::Border::FixedDialog>;
 using Frameless = Bare<tk::Border::None>;
 using Locked = Bare<tk::Border::FixedSingle, false, false>;
-
-// Counts the paints of a widget.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        paints += e->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 }  // namespace
 
@@ -169,8 +159,7 @@ TEST_F(ViewWindow, DrawNowPaintsInsideTheHandler)
 {
     ViewProbe& w = shown();
     QTest::qWait(20);
-    PaintCounter counter;
-    canvas(w)->installEventFilter(&counter);
+    qttesting::PaintRecorder counter(canvas(w));
     int paintsInHandler = 0;
     t.game.dispatch([&] {
         for (int i = 1; i <= 5; ++i) {

@@ -1,5 +1,5 @@
-// The view's tests need a QApplication before the first test; listing the
-// tests needs none (and may run where no platform plugin is set).
+// The main() of the test programs that use Qt: a QApplication before the first
+// test; listing the tests needs none (and may run where no platform plugin is set).
 
 #include <QApplication>
 
