@@ -29,6 +29,17 @@ bool allFlying(const YouWin& w)
     return true;
 }
 
+// Sets every burst flying again, off the clock, once one has been spent; the
+// field is the main window's outer size.
+void refillWhenSpent(YouWin& w, benchmark::State& state)
+{
+    if (allFlying(w)) return;
+    state.PauseTiming();
+    w.vars().fireworks.prepare(6720, 4950);
+    fillEverySlot(w);
+    state.ResumeTiming();
+}
+
 void tickWithTwentyBursts(benchmark::State& state)
 {
     tk::testing::TestGame t;
@@ -36,12 +47,7 @@ void tickWithTwentyBursts(benchmark::State& state)
     YouWin& w = t.game.window<YouWin>();
     w.show();
     for (auto _ : state) {
-        if (!allFlying(w)) {
-            state.PauseTiming();
-            w.vars().fireworks.prepare(6720, 4950);
-            fillEverySlot(w);
-            state.ResumeTiming();
-        }
+        refillWhenSpent(w, state);
         t.game.dispatch([&] { w.Timer1.onTimer(); });
     }
 }
@@ -66,12 +72,7 @@ void tickWithTwentyBurstsSyncAndPaint(benchmark::State& state)
     ShownEnding g;
     YouWin& w = g.youWin();
     for (auto _ : state) {
-        if (!allFlying(w)) {
-            state.PauseTiming();
-            w.vars().fireworks.prepare(6720, 4950);
-            fillEverySlot(w);
-            state.ResumeTiming();
-        }
+        refillWhenSpent(w, state);
         g.t.game.dispatch([&] { w.Timer1.onTimer(); });
         QCoreApplication::processEvents();
     }
